@@ -1,0 +1,103 @@
+#include "catalogue/items.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace dtm {
+
+using namespace std::string_view_literals;
+
+namespace {
+// clang-format off
+constexpr std::array<ItemRow, kTableSize> buildItems() {
+    return {{
+        ItemRow{},
+#define DD_VARIABLE(id, name, type, mask) ItemRow{id, #name ""sv, ItemKind::Variable, static_cast<enumDDVariableType>(type), mask},
+#define DD_COMMAND(id, name) ItemRow{id, #name ""sv, ItemKind::Command},
+#define DD_MENU(id, name) ItemRow{id, #name ""sv, ItemKind::Menu},
+#define DD_METHOD(id, name) ItemRow{id, #name ""sv, ItemKind::Method},
+#define DD_BLOCK(id, name) ItemRow{id, #name ""sv, ItemKind::Block},
+#define DD_COLLECTION(id, name) ItemRow{id, #name ""sv, ItemKind::Collection},
+#define DD_UNIT(id, name) ItemRow{id, #name ""sv, ItemKind::Unit},
+#define DD_REFRESH(id, name) ItemRow{id, #name ""sv, ItemKind::Refresh},
+#include "catalogue/item_list.inc"
+#undef DD_VARIABLE
+#undef DD_COMMAND
+#undef DD_MENU
+#undef DD_METHOD
+#undef DD_BLOCK
+#undef DD_COLLECTION
+#undef DD_UNIT
+#undef DD_REFRESH
+    }};
+}
+// clang-format on
+
+constexpr bool denseInIdOrder(const std::array<ItemRow, kTableSize>& rows) {
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].id != static_cast<DDLong>(i) || rows[i].kind == ItemKind::None) return false;
+    return true;
+}
+
+constexpr std::size_t countKind(const std::array<ItemRow, kTableSize>& rows, ItemKind kind) {
+    return static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [kind](const ItemRow& r) { return r.kind == kind; }));
+}
+}  // namespace
+
+constexpr std::array<ItemRow, kTableSize> kItemRows = buildItems();
+const std::array<ItemRow, kTableSize> kItems = kItemRows;
+
+static_assert(denseInIdOrder(kItemRows), "every id from 1 to 2819 has exactly one row, in id order");
+static_assert(countKind(kItemRows, ItemKind::Variable) == 1185);
+static_assert(countKind(kItemRows, ItemKind::Command) == 858);
+static_assert(countKind(kItemRows, ItemKind::Menu) == 583);
+static_assert(countKind(kItemRows, ItemKind::Method) == 121);
+static_assert(countKind(kItemRows, ItemKind::Collection) == 31);
+static_assert(countKind(kItemRows, ItemKind::Unit) == 28);
+static_assert(countKind(kItemRows, ItemKind::Refresh) == 1);
+static_assert(countKind(kItemRows, ItemKind::Block) == 12);
+
+const ItemRow& item(Id id) { return kItems[static_cast<std::size_t>(num(id))]; }
+std::string_view itemName(Id id) { return item(id).name; }
+
+ItemKind itemKind(DDLong id) { return isItemId(id) ? kItems[static_cast<std::size_t>(id)].kind : ItemKind::None; }
+
+enumDDObjectKind objectKind(ItemKind kind) {
+    switch (kind) {
+    case ItemKind::Block: return ddObjectKindBlock;
+    case ItemKind::Command: return ddObjectKindCommand;
+    case ItemKind::Menu: return ddObjectKindMenu;
+    case ItemKind::Method: return ddObjectKindMethod;
+    case ItemKind::Collection: return ddObjectKindCollection;
+    case ItemKind::Unit: return ddObjectKindUnit;
+    case ItemKind::Refresh: return ddObjectKindRefresh;
+    default: return ddObjectKindVariable;
+    }
+}
+
+std::string_view kindName(ItemKind kind) {
+    switch (kind) {
+    case ItemKind::Block: return "block";
+    case ItemKind::Variable: return "variable";
+    case ItemKind::Command: return "command";
+    case ItemKind::Menu: return "menu";
+    case ItemKind::Method: return "method";
+    case ItemKind::Collection: return "collection";
+    case ItemKind::Unit: return "unit";
+    case ItemKind::Refresh: return "refresh";
+    default: return "none";
+    }
+}
+
+DDLong findItem(std::string_view name) {
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, DDLong> m;
+        for (const auto& r : kItems)
+            if (r.id) m.emplace(r.name, r.id);
+        return m;
+    }();
+    const auto it = byName.find(name);
+    return it == byName.end() ? 0 : it->second;
+}
+
+}  // namespace dtm

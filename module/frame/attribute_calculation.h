@@ -1,0 +1,84 @@
+// The module's one working object: the host's context, the callback table and the definitions.
+#pragma once
+
+#include <array>
+
+#include "catalogue/items.h"
+#include "frame/bindings.h"
+#include "frame/interface.h"
+
+namespace dtm {
+
+class AttributeCalculation final : public AttributeCalculationBase {
+public:
+    AttributeCalculation();
+    ~AttributeCalculation() override;
+    AttributeCalculation(const AttributeCalculation&) = delete;
+    AttributeCalculation& operator=(const AttributeCalculation&) = delete;
+
+    void attachHost(HostContext* host) override;
+    bool isReady() override { return true; }
+    void detachHost() override { host_ = nullptr; }
+    void buildCatalogue() override;
+
+    CDDVariable* calculateAttributes(DDLong c, CDDVariable* o) override { return dispatch(c, o); }
+    CDDCommand* calculateAttributes(DDLong c, CDDCommand* o) override { return dispatch(c, o); }
+    CDDMenu* calculateAttributes(DDLong c, CDDMenu* o) override { return dispatch(c, o); }
+    CDDEditDisplay* calculateAttributes(DDLong c, CDDEditDisplay* o) override { return dispatch(c, o); }
+    CDDMethod* calculateAttributes(DDLong c, CDDMethod* o) override { return dispatch(c, o); }
+    CDDRefresh* calculateAttributes(DDLong c, CDDRefresh* o) override { return dispatch(c, o); }
+    CDDUnit* calculateAttributes(DDLong c, CDDUnit* o) override { return dispatch(c, o); }
+    CDDWriteAsOne* calculateAttributes(DDLong c, CDDWriteAsOne* o) override { return dispatch(c, o); }
+    CDDArray* calculateAttributes(DDLong c, CDDArray* o) override { return dispatch(c, o); }
+    bool calcMenuValidity(DDLong context, CDDMenu* menu) override;
+    CDDCollection* calculateAttributes(DDLong c, CDDCollection* o) override { return dispatch(c, o); }
+    bool calcMethodValidity(DDLong context, CDDMethod* method) override;
+    DDLong executeMethod(DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort) override;
+    CDDItemArray* calculateAttributes(DDLong c, CDDItemArray* o) override { return dispatch(c, o); }
+    CDDConnection* calculateAttributes(DDLong c, CDDConnection* o) override { return dispatch(c, o); }
+    CDDBlock* calculateAttributes(DDLong c, CDDBlock* o) override { return dispatch(c, o); }
+    CDDRecord* calculateAttributes(DDLong c, CDDRecord* o) override { return dispatch(c, o); }
+    CDDVariableList* calculateAttributes(DDLong c, CDDVariableList* o) override { return dispatch(c, o); }
+    bool calcVariableValidity(DDLong context, CDDVariable* variable) override;
+    CDDResponseCodes* calculateAttributes(DDLong c, CDDResponseCodes* o) override { return dispatch(c, o); }
+    CDDObject* calculateAttributes(DDLong c, CDDObject* o) override { return dispatch(c, o); }
+    CDDPersistent* calculateAttributes(DDLong c, CDDPersistent* o) override;
+
+    // For item functions.
+    HostContext* host() const { return host_; }
+    const CDDDefinition& definition(Id id) const { return *definitions_[static_cast<std::size_t>(num(id))]; }
+    const CDDDefinition* definitionAt(DDLong id) const {
+        return isItemId(id) ? definitions_[static_cast<std::size_t>(id)] : nullptr;
+    }
+    const ItemBinding& binding(DDLong id) const { return callbacks_[static_cast<std::size_t>(id)]; }
+    // The one failure report: ":   0,  0 : " and the message, to the host log.
+    void reportFailure(const CStrPP& text) const;
+
+private:
+    template <class T>
+    T* dispatch(DDLong context, T* object) {
+        return static_cast<T*>(calculate(context, object));
+    }
+    CDDObject* calculate(DDLong context, CDDObject* object);
+    bool validity(DDLong context, CDDObject* object, ItemKind kind, const char* message);
+    void fillCallbackTable();
+
+    // Catalogue build steps.
+    void registerAllBlocks();
+    void registerAllVariables();
+    void registerAllCommands();
+    void registerAllMenus();
+    void registerAllMethods();
+    void registerAllCollections();
+    void registerAllRelations();
+    void registerAllOf(ItemKind kind, ItemKind alsoKind = ItemKind::None);
+    void registerItem(const ItemRow& row);
+    void registerTransactionSets();
+    void registerRelationDependencies();
+
+    HostContext* host_ = nullptr;
+    std::array<ItemBinding, kTableSize> callbacks_{};
+    std::array<CDDDefinition*, kTableSize> definitions_{};
+};
+
+}  // namespace dtm

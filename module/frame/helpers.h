@@ -1,0 +1,39 @@
+// Helpers every item function uses.
+#pragma once
+
+#include "dd/objects.h"
+
+namespace dtm {
+
+// Owns the objects a callback, rule or method body receives from the host until the
+// function ends. The first node lives on the caller's stack; the newest object sits in it.
+class OwnedTemporaries {
+public:
+    OwnedTemporaries() = default;
+    OwnedTemporaries(const OwnedTemporaries&) = delete;
+    OwnedTemporaries& operator=(const OwnedTemporaries&) = delete;
+    ~OwnedTemporaries();
+
+    // Takes ownership and hands the pointer back, so a call can wrap the expression.
+    template <class T>
+    T* add(T* object) {
+        addObject(object);
+        return object;
+    }
+
+private:
+    void addObject(CDDPersistent* object);
+    OwnedTemporaries* next_ = nullptr;
+    CDDPersistent* object_ = nullptr;
+};
+
+CStrPP concatStrings(const CStrPP& left, const CStrPP& right);
+CStrPP concatStrings(const CStrPP& left, const char* right);
+CStrPP concatStrings(const char* left, const CStrPP& right);
+
+// Clear the bits and rights an item callback sets, before it sets its own.
+void resetVariableClass(CDDVariableClass* cls);
+void resetHandling(CDDVariable* variable);
+void resetMethodClass(CDDMethodClass* cls);
+
+}  // namespace dtm

@@ -1,0 +1,174 @@
+// Object-model library: strings, values and the library's codes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The original platform had a 32-bit long; ids, context arguments and masks keep that width.
+using DDLong = std::int32_t;
+
+// Every library object is released through its virtual deleting destructor.
+class CDDPersistent {
+public:
+    virtual ~CDDPersistent() = default;
+};
+
+// A byte string; the module's texts are ISO 8859-1.
+class CStrPP : public CDDPersistent {
+public:
+    CStrPP() = default;
+    CStrPP(const char* text) : text_(text ? text : "") {}
+    CStrPP(std::string_view text) : text_(text) {}
+    CStrPP(const CStrPP&) = default;
+    CStrPP& operator=(const CStrPP&) = default;
+    CStrPP(CStrPP&&) = default;
+    CStrPP& operator=(CStrPP&&) = default;
+    ~CStrPP() override = default;
+
+    const char* ptr() const { return text_.c_str(); }
+    virtual const char* textPtr() const { return text_.c_str(); }
+    int Length() const { return static_cast<int>(text_.size()); }
+    // The first n bytes; a negative n gives the whole text, as a failed FindLast means "no cut".
+    CStrPP Left(int n) const;
+    // Position of the last occurrence, -1 when there is none.
+    int FindLast(const CStrPP& what) const;
+    void AddStr(const CStrPP& other) { text_ += other.text_; }
+    void AddStr(const char* text) { text_ += text ? text : ""; }
+    virtual void assignString(const CStrPP& other) { text_ = other.text_; }
+    virtual void assignText(const char* text) { text_ = text ? text : ""; }
+
+    // Byte-wise comparison, 0 when equal; null counts as the empty text.
+    static int strCompare(const char* a, const char* b);
+
+    const std::string& str() const { return text_; }
+    friend bool operator==(const CStrPP& a, const CStrPP& b) { return a.text_ == b.text_; }
+
+private:
+    std::string text_;
+};
+
+// A value of any kind.
+//
+// Rules for mixed kinds:
+// - Int, Long, Float, Double and Bool are numbers (Bool counts as 0 or 1). Two numbers compare
+//   numerically; arithmetic on two integer kinds gives an Int (Long if either side is Long),
+//   wrapping in 32 bits; with a Float or Double side it gives a Double.
+// - Two strings compare byte-wise; two empty values are equal.
+// - Any other pair (empty or string against a number, empty against string) is unequal and
+//   neither less nor greater; arithmetic on it gives an empty value.
+// - Integer division by zero gives an empty value; floating division follows IEEE.
+class CDDCommonVariant : public CDDPersistent {
+public:
+    enum class Kind { Empty, Int, Long, Float, Double, Bool, String };
+
+    CDDCommonVariant() = default;
+    CDDCommonVariant(int v) : kind_(Kind::Int), i_(v) {}
+    CDDCommonVariant(float v) : kind_(Kind::Float), d_(v) {}
+    CDDCommonVariant(double v) : kind_(Kind::Double), d_(v) {}
+    CDDCommonVariant(bool v) : kind_(Kind::Bool), i_(v ? 1 : 0) {}
+    CDDCommonVariant(const char* v) : kind_(Kind::String), s_(v ? v : "") {}
+    CDDCommonVariant(const CStrPP& v) : kind_(Kind::String), s_(v.str()) {}
+    // A value of the platform's 32-bit long kind.
+    static CDDCommonVariant ofLong(DDLong v);
+    CDDCommonVariant(const CDDCommonVariant&) = default;
+    CDDCommonVariant& operator=(const CDDCommonVariant&) = default;
+    ~CDDCommonVariant() override = default;
+
+    Kind kind() const { return kind_; }
+    bool isEmpty() const { return kind_ == Kind::Empty; }
+    bool isNumber() const { return kind_ != Kind::Empty && kind_ != Kind::String; }
+    bool isIntegral() const { return kind_ == Kind::Int || kind_ == Kind::Long || kind_ == Kind::Bool; }
+
+    int getInt() const;
+    DDLong getLong() const;
+    bool getBool() const;
+    double getDouble() const;
+    float getFloat() const { return static_cast<float>(getDouble()); }
+    // The text of a string value; numbers in their usual decimal form; "" for an empty value.
+    CStrPP getString() const;
+    const char* getCharString() const;
+
+private:
+    Kind kind_ = Kind::Empty;
+    std::int64_t i_ = 0;
+    double d_ = 0.0;
+    std::string s_;
+    mutable std::string text_;  // backs getCharString
+    friend struct VariantOps;
+};
+
+bool operator==(const CDDCommonVariant& a, const CDDCommonVariant& b);
+bool operator!=(const CDDCommonVariant& a, const CDDCommonVariant& b);
+bool operator<(const CDDCommonVariant& a, const CDDCommonVariant& b);
+bool operator>(const CDDCommonVariant& a, const CDDCommonVariant& b);
+CDDCommonVariant operator+(const CDDCommonVariant& a, const CDDCommonVariant& b);
+CDDCommonVariant operator-(const CDDCommonVariant& a, const CDDCommonVariant& b);
+CDDCommonVariant operator*(const CDDCommonVariant& a, const CDDCommonVariant& b);
+CDDCommonVariant operator/(const CDDCommonVariant& a, const CDDCommonVariant& b);
+
+// Library codes.
+enum enumDDObjectKind {
+    ddObjectKindVariable = 0,
+    ddObjectKindCommand = 1,
+    ddObjectKindMenu = 2,
+    ddObjectKindEditDisplay = 3,
+    ddObjectKindMethod = 4,
+    ddObjectKindRefresh = 5,
+    ddObjectKindUnit = 6,
+    ddObjectKindWriteAsOne = 7,
+    ddObjectKindArray = 8,
+    ddObjectKindCollection = 9,
+    ddObjectKindItemArray = 10,
+    ddObjectKindConnection = 11,
+    ddObjectKindBlock = 12,
+    ddObjectKindRecord = 13,
+    ddObjectKindVariableList = 15,
+    ddObjectKindResponseCodes = 18,
+};
+
+enum enumDDVariableType {
+    ddVariableTypeFloat = 0,
+    ddVariableTypeDouble = 1,
+    ddVariableTypeInteger = 2,
+    ddVariableTypeUnsigned = 3,
+    ddVariableTypeEnumerated = 4,
+    ddVariableTypeBitEnumerated = 5,
+    ddVariableTypeIndex = 6,
+    ddVariableTypeString = 7,
+    ddVariableTypeTimeStamp = 18,
+};
+
+enum enumDDVariableClassType {
+    ddVariableClassTypeService = 2,
+    ddVariableClassTypeDynamic = 9,
+    ddVariableClassTypeDiagnostic = 10,
+    ddVariableClassType11 = 11,
+    ddVariableClassTypeLocal = 12,
+    ddVariableClassType13 = 13,
+    ddVariableClassTypeContained = 14,
+    ddVariableClassTypeOutput = 15,
+    ddVariableClassType16 = 16,
+    ddVariableClassType18 = 18,
+};
+
+enum enumDDMethodClass {
+    ddMethodClass2 = 2,
+    ddMethodClass9 = 9,
+    ddMethodClass10 = 10,
+    ddMethodClass11 = 11,
+    ddMethodClass12 = 12,
+    ddMethodClass13 = 13,
+    ddMethodClass14 = 14,
+    ddMethodClass15 = 15,
+    ddMethodClass16 = 16,
+    ddMethodClass18 = 18,
+};
+
+enum enumDDVariableHandlingType { ddVariableHandlingTypeWrite = 0, ddVariableHandlingTypeRead = 1 };
+enum enumDDAccessType { ddAccessTypeOnline = 0, ddAccessTypeOffline = 1 };
+enum enumDDBlockKind { ddBlockKind0 = 0 };
+enum enumDDCommandOperationType { ddCommandOperationTypeRead = 2, ddCommandOperationTypeWrite = 3 };
+enum enumDDDataItemType { ddDataItemTypeConstant = 0, ddDataItemTypeReference = 1 };
+enum enumDDMenuItemQualificationType { ddMenuItemQualificationTypeReadOnly = 1, ddMenuItemQualificationType3 = 3 };
