@@ -242,9 +242,12 @@ std::optional<std::vector<Key>> parse(std::string_view text) {
 
 enum class Load { Ok, Missing, Failed };
 
+// A path through a plain file cannot hold a registry either.
+bool nothingThere(int error) { return error == ENOENT || error == ENOTDIR; }
+
 Load readFile(const std::string& path, std::string& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? Load::Missing : Load::Failed;
+    if (fd < 0) return nothingThere(errno) ? Load::Missing : Load::Failed;
     char buffer[8192];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -274,7 +277,7 @@ std::optional<std::vector<Key>> load(const std::string& path) {
 
 bool fileExists(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 || errno != ENOENT;
+    return ::stat(path.c_str(), &info) == 0 || !nothingThere(errno);
 }
 
 // Writing replaces the file by rename, which only needs the directory; a

@@ -41,6 +41,8 @@ struct WalkCase {
     std::string expected;
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.what; }
+
 class WindowsWalk : public testing::TestWithParam<WalkCase> {};
 
 TEST_P(WindowsWalk, GivesLongNamesOrTheWholePath) {
@@ -79,9 +81,12 @@ TEST(LongPathName, PosixPathStartsAtRoot) {
 }
 
 struct BaseCase {
+    const char* name;
     std::string path;
     std::string expected;
 };
+
+void PrintTo(const BaseCase& c, std::ostream* os) { *os << c.name; }
 
 class BasePath : public testing::TestWithParam<BaseCase> {};
 
@@ -90,14 +95,15 @@ TEST_P(BasePath, CutsAtLastDot) { EXPECT_EQ(basePath(GetParam().path), GetParam(
 INSTANTIATE_TEST_SUITE_P(
     Cases, BasePath,
     testing::Values(
-        BaseCase{R"(C:\Program Files\Device Modules\Module File.dll)",
+        BaseCase{"WindowsExample", R"(C:\Program Files\Device Modules\Module File.dll)",
                  R"(C:\Program Files\Device Modules\Module File)"},
-        BaseCase{R"(C:\Modules V1.01\module.dll)", R"(C:\Modules V1.01\module)"},
-        BaseCase{"/usr/lib/libdtm.so.1", "/usr/lib/libdtm.so"},
+        BaseCase{"DottedFolderThenFile", R"(C:\Modules V1.01\module.dll)", R"(C:\Modules V1.01\module)"},
+        BaseCase{"VersionedLibrary", "/usr/lib/libdtm.so.1", "/usr/lib/libdtm.so"},
         // The last dot of the whole path counts, even inside a folder name.
-        BaseCase{"/opt/dtm.d/module", "/opt/dtm"},
-        BaseCase{"/opt/dtm/module", "/opt/dtm/module"},
-        BaseCase{"", ""}));
+        BaseCase{"DotOnlyInFolder", "/opt/dtm.d/module", "/opt/dtm"},
+        BaseCase{"NoDot", "/opt/dtm/module", "/opt/dtm/module"},
+        BaseCase{"Empty", "", ""}),
+    [](const testing::TestParamInfo<BaseCase>& info) { return std::string(info.param.name); });
 
 class PosixSearch : public testing::Test {
 protected:

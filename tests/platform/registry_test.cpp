@@ -117,7 +117,7 @@ TEST_F(Registry, SettingAgainReplacesValuesInPlace) {
 
     std::vector<RegValue> expected = entryValues("/opt/m.so");
     expected.push_back(RegValue::dword("Extra", 7));
-    EXPECT_EQ(registry().read(kDevice)->values, expected);
+    EXPECT_EQ(registry().read(kDevice).value().values, expected);
 }
 
 TEST_F(Registry, RemovalTakesSubkeysAndLeavesParentAndSiblings) {
@@ -129,7 +129,7 @@ TEST_F(Registry, RemovalTakesSubkeysAndLeavesParentAndSiblings) {
     EXPECT_EQ(registry().removeKey(kDevice), RemoveResult::Removed);
     EXPECT_FALSE(registry().read(kDevice).has_value());
     EXPECT_FALSE(registry().read(kDevice + R"(\Sub)").has_value());
-    EXPECT_EQ(registry().read(sibling)->values,
+    EXPECT_EQ(registry().read(sibling).value().values,
               (std::vector<RegValue>{RegValue::string("Description", "kept")}));
 
     // The parent was only ever created on the way; it must outlive its last child.
@@ -153,7 +153,7 @@ TEST_F(Registry, KeyNamesIgnoreCase) {
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 
     ASSERT_TRUE(registry().read(lower).has_value());
-    EXPECT_EQ(registry().read(lower)->path, kDevice);
+    EXPECT_EQ(registry().read(lower).value().path, kDevice);
     EXPECT_EQ(registry().removeKey(lower), RemoveResult::Removed);
     EXPECT_FALSE(registry().read(kDevice).has_value());
 }
@@ -208,6 +208,8 @@ struct NoAccessCase {
     bool directoryReadOnly;
 };
 
+void PrintTo(const NoAccessCase& c, std::ostream* os) { *os << c.name; }
+
 class RegistryNoAccess : public Registry, public testing::WithParamInterface<NoAccessCase> {};
 
 TEST_P(RegistryNoAccess, ReportsFailureAndKeepsFile) {
@@ -237,7 +239,7 @@ TEST_P(RegistryNoAccess, ReportsFailureAndKeepsFile) {
     EXPECT_EQ(removeMissing, static_cast<int>(RemoveResult::Absent));
 
     EXPECT_EQ(bytesOf(file_), before);
-    EXPECT_EQ(registry().read(kDevice)->values, entryValues());
+    EXPECT_EQ(registry().read(kDevice).value().values, entryValues());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RegistryNoAccess,
@@ -251,6 +253,8 @@ struct MalformedCase {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 class RegistryMalformed : public Registry, public testing::WithParamInterface<MalformedCase> {};
 
@@ -289,6 +293,8 @@ struct InvalidCase {
     std::string key;
     RegValue value;
 };
+
+void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.name; }
 
 class RegistryInvalid : public Registry, public testing::WithParamInterface<InvalidCase> {};
 
@@ -401,6 +407,8 @@ struct LocationCase {
     const char* home;
     std::string expected;
 };
+
+void PrintTo(const LocationCase& c, std::ostream* os) { *os << c.name; }
 
 class RegistryLocation : public testing::TestWithParam<LocationCase> {};
 
