@@ -57,8 +57,8 @@ static_assert(countKind(kItemRows, ItemKind::Unit) == 28);
 static_assert(countKind(kItemRows, ItemKind::Refresh) == 1);
 static_assert(countKind(kItemRows, ItemKind::Block) == 12);
 
-const ItemRow& item(Id id) { return kItems[static_cast<std::size_t>(num(id))]; }
-std::string_view itemName(Id id) { return item(id).name; }
+const ItemRow& itemRow(Id id) { return kItems[static_cast<std::size_t>(num(id))]; }
+std::string_view itemName(Id id) { return itemRow(id).name; }
 
 ItemKind itemKind(DDLong id) { return isItemId(id) ? kItems[static_cast<std::size_t>(id)].kind : ItemKind::None; }
 

@@ -50,7 +50,7 @@ struct ItemRow {
 extern const std::array<ItemRow, kTableSize> kItems;
 
 constexpr bool isItemId(DDLong id) { return id >= 1 && id <= kMaxItemId; }
-const ItemRow& item(Id id);
+const ItemRow& itemRow(Id id);
 std::string_view itemName(Id id);
 ItemKind itemKind(DDLong id);
 enumDDObjectKind objectKind(ItemKind kind);

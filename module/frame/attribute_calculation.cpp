@@ -32,9 +32,8 @@ void AttributeCalculation::attachHost(HostContext* host) {
 void AttributeCalculation::fillCallbackTable() {
     for (std::size_t id = 1; id < kTableSize; ++id)
         callbacks_[id] = ItemBinding{static_cast<DDLong>(id), calcNotBuilt, nullptr, nullptr};
-    for (auto subsystem : allBindings())
-        for (const ItemBinding& b : subsystem)
-            if (isItemId(b.id)) callbacks_[static_cast<std::size_t>(b.id)] = b;
+    for (const ItemBinding& b : allBindings())
+        if (isItemId(b.id)) callbacks_[static_cast<std::size_t>(b.id)] = b;
 }
 
 CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object) {
@@ -60,7 +59,8 @@ bool AttributeCalculation::validity(DDLong context, CDDObject* object, ItemKind 
     if (id < 0 || !host_) return false;
     if (itemKind(id) != kind) {
         const CStrPP withMessage = concatStrings(CStrPP(kReportPrefix), CStrPP(message));
-        reportFailure(concatStrings(withMessage, def->getName()));
+        // The name comes from the object's definition asked again, as the host may answer anew.
+        reportFailure(concatStrings(withMessage, object->getcDefinition()->getName()));
         return false;
     }
     return validity::evaluate(*this, context, id);

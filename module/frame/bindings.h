@@ -1,7 +1,7 @@
 // How item subsystems attach their calculation and execution to item ids.
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "dd/objects.h"
 
@@ -23,6 +23,6 @@ struct ItemBinding {
 };
 
 // Every subsystem's bindings; ids without a binding are not built yet.
-std::span<const std::span<const ItemBinding>> allBindings();
+const std::vector<ItemBinding>& allBindings();
 
 }  // namespace dtm

@@ -1,7 +1,19 @@
+// Collects the item subsystems' bindings; one line per subsystem.
 #include "frame/bindings.h"
+#include "items/subsystems.h"
 
 namespace dtm {
 
-std::span<const std::span<const ItemBinding>> allBindings() { return {}; }
+const std::vector<ItemBinding>& allBindings() {
+    static const std::vector<ItemBinding> all = [] {
+        std::vector<ItemBinding> bindings;
+        for (auto&& part : {
+                 items::hostStandardItems(),
+             })
+            bindings.insert(bindings.end(), part.begin(), part.end());
+        return bindings;
+    }();
+    return all;
+}
 
 }  // namespace dtm

@@ -1,0 +1,123 @@
+// The item forms: one engine each for variables and menus (step streams), commands (rows)
+// and methods (rows with a procedure body run through the host's method services).
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "frame/attribute_calculation.h"
+#include "frame/helpers.h"
+#include "items/forms/steps.h"
+
+namespace dtm::forms {
+
+// ---- Variables and menus ----
+
+// Bindings for every item described in a step stream (variables and menus).
+std::vector<ItemBinding> bindSteps(std::span<const Step> stream);
+
+// ---- Commands ----
+
+struct DataItem {
+    Id variable{};
+    std::int32_t mask = 0;
+    bool constant = false;  // sends the constant 1 instead of naming a variable
+};
+
+inline constexpr std::size_t kMaxDataItems = 12;
+
+struct CommandRow {
+    Id id{};
+    Id block{};         // the addressed block, or
+    std::int32_t slot = 0;  // a slot number when no block is given
+    std::int32_t index = 0;
+    enumDDCommandOperationType operation = ddCommandOperationTypeRead;
+    DataItem items[kMaxDataItems]{};  // in field order; unused entries stay empty
+
+    std::span<const DataItem> dataItems() const;
+};
+
+std::vector<ItemBinding> bindCommands(std::span<const CommandRow> rows);
+
+// ---- Methods ----
+
+class MethodRun;
+struct MethodRow;
+using MethodBody = void (*)(MethodRun& run, const MethodRow& row);
+
+struct MethodRow {
+    Id id{};
+    std::string_view label;  // "" for none; set once
+    enumDDMethodClass classBit = ddMethodClass14;
+    enumDDAccessType access = ddAccessTypeOffline;
+    MethodBody body = nullptr;  // nullptr: the procedure has no statements
+    std::string_view help;      // set only where hasHelp
+    bool hasHelp = false;
+    // Parameters of a family body (source and target of a copy, and the like).
+    Id source{}, target{};
+};
+
+std::vector<ItemBinding> bindMethods(std::span<const MethodRow> rows);
+
+// The thrown abort: leaves the statements of a body at once.
+struct MethodAborted {
+    int code = 0;
+};
+
+// One run of a procedure: the host's method services and the run protocol. Statements go
+// through the statement value; the abort check follows exactly the operations that need it.
+class MethodRun {
+public:
+    MethodRun(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
+              MethodServices* services);
+
+    AttributeCalculation& ac() { return ac_; }
+    MethodServices& services() { return *services_; }
+    OwnedTemporaries& temporaries() { return temporaries_; }
+    CStrPP name(Id id) const { return ac_.definition(id).getName(); }
+
+    int actionIntValue();
+    int intValue(Id variable);
+    DDLong longValue(Id variable);
+    float floatValue(Id variable);
+    bool putInt(Id variable, int value);
+    bool putLong(Id variable, DDLong value);
+    bool putFloat(Id variable, float value);
+    void saveValues() { services_->saveValues(); }
+    CStrPP valueText(DDLong value);
+
+    // The procedure's locals by name, handed over before a message.
+    using Locals = std::initializer_list<std::pair<const char*, CDDCommonVariant>>;
+    int displayMessage(const CStrPP& text, Locals locals = {});
+    void displayMessageNoWait(const CStrPP& text);
+    void delayWithMessage(const CStrPP& text, Locals locals = {});
+    int editVariableValue(const CStrPP& prompt, Id variable, Locals locals = {});
+    DDLong variableId(Id variable);
+    void sendRead(Id command);
+    void sendWrite(Id command);
+
+private:
+    void handOverLocals(Locals locals);
+    void abortCheck();
+
+    AttributeCalculation& ac_;
+    MethodServices* services_;
+    bool suppressAbort_;
+    CDDCommonVariant statement_;
+    OwnedTemporaries temporaries_;
+};
+
+// The frame of every body: services, begin, statements, abort handler, tail.
+DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
+                 MethodBody body, const MethodRow& row);
+
+// Family bodies shared by many procedures.
+void copyActionIntToTarget(MethodRun& run, const MethodRow& row);  // getActionIntValue -> putIntValue(target)
+void copyIntSourceToTarget(MethodRun& run, const MethodRow& row);  // getIntValue -> putIntValue
+void copyLongSourceToTarget(MethodRun& run, const MethodRow& row); // getLongValue -> putLongValue
+void copyFloatSourceToTarget(MethodRun& run, const MethodRow& row);// getFloatValue -> putFloatValue
+
+}  // namespace dtm::forms

@@ -1,0 +1,174 @@
+// Method attributes and the run protocol every procedure body follows.
+#include <memory>
+
+#include "items/forms/forms.h"
+
+namespace dtm::forms {
+
+MethodRun::MethodRun(AttributeCalculation& ac, DDLong, CDDMethod*, DDLong, bool suppressAbort, MethodServices* services)
+    : ac_(ac), services_(services), suppressAbort_(suppressAbort) {}
+
+void MethodRun::abortCheck() {
+    if (services_->isAbortPending() && !suppressAbort_) {
+        services_->abortMethod(0);
+        throw MethodAborted{};
+    }
+}
+
+int MethodRun::actionIntValue() {
+    statement_ = CDDCommonVariant::ofLong(services_->getActionIntValue());
+    return statement_.getInt();
+}
+
+int MethodRun::intValue(Id variable) {
+    statement_ = CDDCommonVariant::ofLong(services_->getIntValue(name(variable)));
+    return statement_.getInt();
+}
+
+DDLong MethodRun::longValue(Id variable) {
+    statement_ = CDDCommonVariant::ofLong(services_->getLongValue(name(variable)));
+    return statement_.getLong();
+}
+
+float MethodRun::floatValue(Id variable) {
+    statement_ = CDDCommonVariant(services_->getFloatValue(name(variable)));
+    return static_cast<float>(statement_.getDouble());
+}
+
+bool MethodRun::putInt(Id variable, int value) {
+    statement_ = CDDCommonVariant(services_->putIntValue(name(variable), value));
+    return statement_.getBool();
+}
+
+bool MethodRun::putLong(Id variable, DDLong value) {
+    statement_ = CDDCommonVariant(services_->putLongValue(name(variable), value));
+    return statement_.getBool();
+}
+
+bool MethodRun::putFloat(Id variable, float value) {
+    statement_ = CDDCommonVariant(services_->putFloatValue(name(variable), value));
+    return statement_.getBool();
+}
+
+CStrPP MethodRun::valueText(DDLong value) {
+    statement_ = CDDCommonVariant(services_->getValueText(value));
+    return CStrPP(statement_.getCharString());
+}
+
+void MethodRun::handOverLocals(Locals locals) {
+    auto* collection = new CVBCollection;
+    for (const auto& [localName, value] : locals) collection->Add(CStrPP(localName), value);
+    services_->setMethodLocals(collection);
+}
+
+int MethodRun::displayMessage(const CStrPP& text, Locals locals) {
+    handOverLocals(locals);
+    statement_ = CDDCommonVariant(services_->displayMessage(text, 0));
+    abortCheck();
+    return statement_.getInt();
+}
+
+void MethodRun::displayMessageNoWait(const CStrPP& text) { services_->displayMessageNoWait(text, 0); }
+
+void MethodRun::delayWithMessage(const CStrPP& text, Locals locals) {
+    handOverLocals(locals);
+    services_->delayWithMessage(1, text, 0);
+    abortCheck();
+}
+
+int MethodRun::editVariableValue(const CStrPP& prompt, Id variable, Locals locals) {
+    handOverLocals(locals);
+    statement_ = CDDCommonVariant(services_->editVariableValue(prompt, 0, name(variable)));
+    abortCheck();
+    return statement_.getInt();
+}
+
+DDLong MethodRun::variableId(Id variable) {
+    statement_ = CDDCommonVariant::ofLong(services_->getVariableId(name(variable)));
+    abortCheck();
+    return statement_.getLong();
+}
+
+void MethodRun::sendRead(Id command) {
+    services_->sendReadCommand(name(command));
+    abortCheck();
+}
+
+void MethodRun::sendWrite(Id command) {
+    services_->sendWriteCommand(name(command));
+    abortCheck();
+}
+
+DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
+                 MethodBody body, const MethodRow& row) {
+    DDLong result = -1;
+    // Owned by the body; also released when the host throws something other than the abort.
+    std::unique_ptr<MethodServices> services(ac.host()->createMethodServices(context));
+    {
+        MethodRun run(ac, context, method, callArgument, suppressAbort, services.get());
+        services->beginMethod(context, ac.host(), method->getcDefinition(), callArgument);
+        try {
+            if (body) body(run, row);
+        } catch (const MethodAborted&) {
+            services->putMethodResult(-2);
+        }
+        result = services->endMethod();
+        services.reset();
+    }
+    return result;
+}
+
+void copyActionIntToTarget(MethodRun& run, const MethodRow& row) {
+    const int value = run.actionIntValue();
+    run.putInt(row.target, value);
+    run.saveValues();
+}
+
+void copyIntSourceToTarget(MethodRun& run, const MethodRow& row) {
+    const int value = run.intValue(row.source);
+    run.putInt(row.target, value);
+    run.saveValues();
+}
+
+void copyLongSourceToTarget(MethodRun& run, const MethodRow& row) {
+    const DDLong value = run.longValue(row.source);
+    run.putLong(row.target, value);
+    run.saveValues();
+}
+
+void copyFloatSourceToTarget(MethodRun& run, const MethodRow& row) {
+    const float value = run.floatValue(row.source);
+    run.putFloat(row.target, value);
+    run.saveValues();
+}
+
+namespace {
+
+CDDObject* calcMethod(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
+    const auto& row = *static_cast<const MethodRow*>(rowPtr);
+    auto* method = static_cast<CDDMethod*>(object);
+    method->putLabel(CStrPP(row.label));
+    if (row.hasHelp) method->putHelp(CStrPP(row.help));
+    resetMethodClass(method->getClass());
+    method->getClass()->putClassInfo(row.classBit, true);
+    method->putAccess(row.access);
+    method->putValidity(ac.calcMethodValidity(context, method));
+    method->putAttributesAvailable(true);
+    return method;
+}
+
+DDLong execMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
+                  const void* rowPtr) {
+    const auto& row = *static_cast<const MethodRow*>(rowPtr);
+    return runMethod(ac, context, method, callArgument, suppressAbort, row.body, row);
+}
+
+}  // namespace
+
+std::vector<ItemBinding> bindMethods(std::span<const MethodRow> rows) {
+    std::vector<ItemBinding> bindings;
+    for (const MethodRow& r : rows) bindings.push_back({num(r.id), calcMethod, execMethod, &r});
+    return bindings;
+}
+
+}  // namespace dtm::forms

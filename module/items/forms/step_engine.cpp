@@ -1,0 +1,337 @@
+// Runs the step stream of one variable or menu against its library object and the host.
+#include <deque>
+#include <memory>
+
+#include "items/forms/forms.h"
+
+namespace dtm::forms {
+
+namespace {
+
+struct ItemSteps {
+    const Step* begin;
+    const Step* end;
+};
+
+class StepRun {
+public:
+    StepRun(AttributeCalculation& ac, DDLong context, CDDObject* object)
+        : ac_(ac), context_(context), variable_(dynamic_cast<CDDVariable*>(object)),
+          menu_(dynamic_cast<CDDMenu*>(object)), texts_(dynamic_cast<CDDTexts*>(object)) {}
+
+    void run(const Step* p, const Step* end) {
+        while (p < end) p = step(p, end);
+    }
+
+private:
+    CDDCommonVariant* read(Id var) {
+        return temporaries_.add(ac_.host()->getDefinitionContainer()->getVariableValue(context_, ac_.definition(var)));
+    }
+
+    CDDCommonVariant value(const Value& x) {
+        const CDDCommonVariant operand = x.doubleOperand ? CDDCommonVariant(x.d) : CDDCommonVariant(static_cast<int>(x.i));
+        switch (x.kind) {
+        case Value::Int: return CDDCommonVariant(static_cast<int>(x.i));
+        case Value::Double: return CDDCommonVariant(x.d);
+        case Value::Text: return CDDCommonVariant(CStrPP(x.s));
+        case Value::ReadTimes: return *read(x.var) * operand;
+        case Value::ReadMinus: return *read(x.var) - operand;
+        case Value::ReadDivided: return *read(x.var) / operand;
+        case Value::ReadText: return CDDCommonVariant(read(x.var)->getString());
+        case Value::None: break;
+        }
+        return CDDCommonVariant();
+    }
+
+    // Computed values pass through the working value before they are handed on.
+    const CDDCommonVariant& working(const Value& x) {
+        working_ = value(x);
+        return working_;
+    }
+
+    bool compare(const Step& s) {
+        const CDDCommonVariant constant = value(s.value);
+        const CDDCommonVariant& current = *read(s.id);
+        switch (static_cast<Cmp>(s.a)) {
+        case Cmp::Eq: return current == constant;
+        case Cmp::Ne: return current != constant;
+        case Cmp::Lt: return current < constant;
+        case Cmp::Gt: return current > constant;
+        }
+        return false;
+    }
+
+    // The first step at nesting depth 0 from p that is one of the given ops.
+    static const Step* find(const Step* p, const Step* end, std::initializer_list<Op> ops) {
+        int depth = 0;
+        for (; p < end; ++p) {
+            if (depth == 0)
+                for (Op op : ops)
+                    if (p->op == op) return p;
+            if (p->op == Op::If || p->op == Op::Select) ++depth;
+            if (p->op == Op::EndIf || p->op == Op::EndSelect) --depth;
+        }
+        return end;
+    }
+
+    const Step* runIf(const Step* p, const Step* end) {
+        bool holds = compare(*p++);
+        // Chains are tested left to right and stop as soon as the answer is decided.
+        for (; p < end && (p->op == Op::OrIf || p->op == Op::AndIf); ++p) {
+            if (p->op == Op::OrIf && !holds) holds = compare(*p);
+            if (p->op == Op::AndIf && holds) holds = compare(*p);
+        }
+        const Step* elseOrEnd = find(p, end, {Op::Else, Op::EndIf});
+        const Step* endIf = elseOrEnd->op == Op::Else ? find(elseOrEnd + 1, end, {Op::EndIf}) : elseOrEnd;
+        if (holds)
+            run(p, elseOrEnd);
+        else if (elseOrEnd != endIf)
+            run(elseOrEnd + 1, endIf);
+        return endIf + 1;
+    }
+
+    const Step* runSelect(const Step* p, const Step* end) {
+        CDDCommonVariant selector;
+        selector = *read(p->id);
+        const Step* endSelect = find(p + 1, end, {Op::EndSelect});
+        const Step* fallback = nullptr;
+        for (const Step* c = find(p + 1, endSelect, {Op::Case, Op::DefaultCase}); c < endSelect;) {
+            const Step* next = find(c + 1, endSelect, {Op::Case, Op::DefaultCase});
+            if (c->op == Op::DefaultCase) {
+                fallback = c;
+            } else if (selector == CDDCommonVariant(static_cast<int>(c->n))) {
+                run(c + 1, next);
+                return endSelect + 1;
+            }
+            c = next;
+        }
+        if (fallback) run(fallback + 1, find(fallback + 1, endSelect, {Op::Case, Op::DefaultCase}));
+        return endSelect + 1;
+    }
+
+    CDDType* type() { return variable_->getTypeInfo(); }
+
+    void setActions(Actions kind, CDDDefinitionList* list) {
+        switch (kind) {
+        case Actions::PreEdit: variable_->setPreEditActions(list); break;
+        case Actions::PostEdit: variable_->setPostEditActions(list); break;
+        case Actions::PostRead: variable_->setPostReadActions(list); break;
+        case Actions::PreWrite: variable_->setPreWriteActions(list); break;
+        case Actions::PostWrite: variable_->setPostWriteActions(list); break;
+        case Actions::MenuPreRead: menu_->setPreReadActions(list); break;
+        case Actions::MenuPostRead: menu_->setPostReadActions(list); break;
+        case Actions::MenuPreWrite: menu_->setPreWriteActions(list); break;
+        case Actions::MenuPostWrite: menu_->setPostWriteActions(list); break;
+        }
+    }
+
+    void grant(std::uint8_t right) {
+        if (right == Read) variable_->putHandling(ddVariableHandlingTypeRead, true);
+        if (right == Write) variable_->putHandling(ddVariableHandlingTypeWrite, true);
+    }
+
+    void type(const Step& s) {
+        const auto code = static_cast<enumDDVariableType>(s.a);
+        variable_->setTypeInfo(new CDDType(code));
+        if (code != ddVariableTypeFloat && code != ddVariableTypeTimeStamp) type()->putSize(s.n);
+        const char* numberFormat = code == ddVariableTypeFloat     ? "%G"
+                                   : code == ddVariableTypeInteger ? "%d"
+                                   : code == ddVariableTypeUnsigned ? "%u"
+                                                                    : nullptr;
+        if (numberFormat) {
+            type()->putScalingFactor(1.0);
+            type()->putDisplayFormat(CStrPP(numberFormat));
+            type()->putEditFormat(CStrPP(numberFormat));
+            type()->putMaxRangeNo(s.m);
+        } else if (code == ddVariableTypeEnumerated) {
+            type()->putMaxEnumIndex(s.m);
+        } else if (code == ddVariableTypeBitEnumerated) {
+            type()->putMaxBitEnumIndex(s.m);
+        }
+    }
+
+    void addEnumerator(std::int32_t value, const CStrPP& description, std::string_view helpText) {
+        auto* e = new CDDEnumerator;
+        e->putValue(value);
+        e->putDescription(description);
+        e->putHelp(CStrPP(helpText));
+        type()->getEnumeratorSet()->Add(*e);
+        delete e;
+    }
+
+    void addBitEnumerator(std::int32_t bit, std::string_view description, std::string_view helpText) {
+        auto* e = new CDDBitEnumerator(bit);
+        e->putDescription(CStrPP(description));
+        e->putHelp(CStrPP(helpText));
+        e->putMethod(*temporaries_.add(new CDDDefinition));
+        type()->getBitEnumeratorSet()->Add(*e);
+        delete e;
+    }
+
+    void addMember(const Step& s) {
+        auto* entry = new CDDMenuItem;
+        const CDDDefinition& collection = ac_.definition(s.id);
+        const CStrPP memberName(s.text);
+        CDDCollection* a = temporaries_.add(ac_.host()->getDefinitionContainer()->getCollectionObject(context_, collection));
+        CDDObject* listed = temporaries_.add(ac_.host()->getDefinitionContainer()->getCollectionMember(context_, a, memberName));
+        entry->putDefinition(listed->getDefinition());
+        std::unique_ptr<CDDCollection> b(ac_.host()->getDefinitionContainer()->getCollectionObject(context_, collection));
+        // A member missing from the set leaves the entry without texts rather than crashing.
+        if (const CDDMember* m = b->getMemberSet()->getItem(memberName)) {
+            entry->putDescription(m->getDescription());
+            entry->putHelp(m->getHelp());
+        }
+        b.reset();
+        if (s.a) entry->putQualification(static_cast<enumDDMenuItemQualificationType>(s.a), true);
+        menu_->getMenuItems()->Add(*entry, -1, -1);
+        delete entry;
+    }
+
+    const Step* step(const Step* p, const Step* end) {
+        const Step& s = *p;
+        switch (s.op) {
+        case Op::Item: return end;
+        case Op::Label:
+            texts_->putLabel(CStrPP(""));
+            texts_->putLabel(CStrPP(s.text));
+            break;
+        case Op::LabelOnlyEmpty: texts_->putLabel(CStrPP("")); break;
+        case Op::LabelOfValue:
+            texts_->putLabel(CStrPP(""));
+            texts_->putLabel(read(s.id)->getString());
+            break;
+        case Op::Help:
+            texts_->putHelp(CStrPP(""));
+            texts_->putHelp(CStrPP(s.text));
+            break;
+        case Op::Class:
+            resetVariableClass(variable_->getClass());
+            variable_->getClass()->putClassInfo(s.a, true);
+            if (s.b != 0xFF) variable_->getClass()->putClassInfo(s.b, true);
+            break;
+        case Op::Type: type(s); break;
+        case Op::Handling:
+            resetHandling(variable_);
+            grant(s.a);
+            grant(s.b);
+            break;
+        case Op::ResetHandling: resetHandling(variable_); break;
+        case Op::Grant: grant(s.a); break;
+        case Op::Actions: {
+            auto* list = new CDDDefinitionList;
+            for (Id method : s.ids) list->Add(ac_.definition(method), -1, -1);
+            setActions(static_cast<Actions>(s.a), list);
+            break;
+        }
+        case Op::ActionsBegin:
+            building_ = new CDDDefinitionList;
+            buildingKind_ = static_cast<Actions>(s.a);
+            break;
+        case Op::ActionEntry: building_->Add(ac_.definition(s.id), -1, -1); break;
+        case Op::ActionsEnd:
+            setActions(buildingKind_, building_);
+            building_ = nullptr;
+            break;
+        case Op::ConstantUnit:
+            variable_->putConstantUnit(CStrPP(""));
+            variable_->putConstantUnit(CStrPP(s.text));
+            break;
+        case Op::Access: menu_->putAccess(static_cast<enumDDAccessType>(s.a)); break;
+        case Op::Default: type()->putDefaultValue(working(s.value)); break;
+        case Op::Initial: type()->putInitialValue(working(s.value)); break;
+        case Op::Min: type()->putMinValues(0, working(s.value)); break;
+        case Op::Max: type()->putMaxValues(0, working(s.value)); break;
+        case Op::DisplayFormat:
+            format_.assignText(CStrPP(s.text).ptr());
+            type()->putDisplayFormat(format_);
+            break;
+        case Op::EditFormat:
+            format_.assignText(CStrPP(s.text).ptr());
+            type()->putEditFormat(format_);
+            break;
+        case Op::FormatText: format_.assignText(CStrPP(s.text).ptr()); break;
+        case Op::PutDisplayFormat: type()->putDisplayFormat(format_); break;
+        case Op::PutEditFormat: type()->putEditFormat(format_); break;
+        case Op::Enumerator:
+            addEnumerator(s.n, s.value.kind == Value::ReadText ? read(s.value.var)->getString() : CStrPP(s.text), s.text2);
+            break;
+        case Op::Enumerators:
+            for (const EnumRow& r : s.list) addEnumerator(r.value, CStrPP(r.description), r.help);
+            break;
+        case Op::BitEnumerator: addBitEnumerator(s.n, s.text, s.text2); break;
+        case Op::BitEnumerators:
+            for (const EnumRow& r : s.list) addBitEnumerator(r.value, r.description, r.help);
+            break;
+        case Op::Dedicated: {
+            auto* d = new CDDDedicatedValue(value(s.value));
+            d->putDescription(CStrPP(s.text));
+            d->putHelp(CStrPP(s.text2));
+            type()->getDedicatedValues()->Add(*d);
+            delete d;
+            break;
+        }
+        case Op::MenuItems: menu_->setMenuItems(new CDDMenuItemList); break;
+        case Op::Entry: {
+            auto* e = new CDDMenuItem(ac_.definition(s.id));
+            if (s.a) e->putQualification(static_cast<enumDDMenuItemQualificationType>(s.a), true);
+            menu_->getMenuItems()->Add(*e, -1, -1);
+            delete e;
+            break;
+        }
+        case Op::MemberEntry: addMember(s); break;
+        case Op::If: return runIf(p, end);
+        case Op::Select: return runSelect(p, end);
+        // Reached only through a malformed stream; skipping keeps the run going.
+        case Op::OrIf:
+        case Op::AndIf:
+        case Op::Else:
+        case Op::EndIf:
+        case Op::Case:
+        case Op::DefaultCase:
+        case Op::EndSelect: break;
+        }
+        return p + 1;
+    }
+
+    AttributeCalculation& ac_;
+    DDLong context_;
+    CDDVariable* variable_;
+    CDDMenu* menu_;
+    CDDTexts* texts_;
+    CDDCommonVariant working_;
+    CStrPP format_;
+    OwnedTemporaries temporaries_;
+    CDDDefinitionList* building_ = nullptr;
+    Actions buildingKind_ = Actions::PreEdit;
+};
+
+CDDObject* calcSteps(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* row) {
+    const auto* steps = static_cast<const ItemSteps*>(row);
+    {
+        StepRun run(ac, context, object);
+        run.run(steps->begin, steps->end);
+    }
+    object->putAttributesAvailable(true);
+    return object;
+}
+
+}  // namespace
+
+std::vector<ItemBinding> bindSteps(std::span<const Step> stream) {
+    // The item spans live as long as the module; one list per stream.
+    static std::deque<std::vector<ItemSteps>> storage;
+    auto* spans = &storage.emplace_back();
+    std::vector<ItemBinding> bindings;
+    for (std::size_t i = 0; i < stream.size(); ++i) {
+        if (stream[i].op != Op::Item) continue;
+        std::size_t j = i + 1;
+        while (j < stream.size() && stream[j].op != Op::Item) ++j;
+        spans->push_back({stream.data() + i + 1, stream.data() + j});
+    }
+    std::size_t k = 0;
+    for (const Step& s : stream)
+        if (s.op == Op::Item) bindings.push_back({num(s.id), calcSteps, nullptr, &(*spans)[k++]});
+    return bindings;
+}
+
+}  // namespace dtm::forms

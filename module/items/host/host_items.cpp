@@ -1,0 +1,13 @@
+#include "items/host/host_items.h"
+
+#include "items/subsystems.h"
+
+namespace dtm::items {
+
+std::vector<ItemBinding> hostStandardItems() {
+    std::vector<ItemBinding> out;
+    addIdentificationItems(out);
+    return out;
+}
+
+}  // namespace dtm::items

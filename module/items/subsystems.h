@@ -1,0 +1,12 @@
+// The item subsystems, each handing out the bindings of its items.
+#pragma once
+
+#include <vector>
+
+#include "frame/bindings.h"
+
+namespace dtm::items {
+
+std::vector<ItemBinding> hostStandardItems();  // items/host
+
+}  // namespace dtm::items
