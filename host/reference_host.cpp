@@ -53,7 +53,7 @@ public:
 
     DDLong getActionIntValue() override {
         record("getActionIntValue", "");
-        return 0;
+        return host_.script.actionValue;
     }
     DDLong getIntValue(const CStrPP& v) override { return read("getIntValue", v).getLong(); }
     bool putIntValue(const CStrPP& v, int value) override { return write("putIntValue", v, CDDCommonVariant(value)); }
@@ -72,7 +72,7 @@ public:
     }
     CStrPP getValueText(DDLong value) override {
         record("getValueText", std::to_string(value));
-        return CStrPP(std::to_string(value));
+        return CStrPP(host_.script.valueText.value_or(std::to_string(value)));
     }
     int displayMessage(const CStrPP& text, DDLong flags) override {
         record("displayMessage", text.str() + " flags=" + std::to_string(flags));
@@ -104,6 +104,7 @@ private:
     }
     bool write(const char* op, const CStrPP& name, const CDDCommonVariant& value) {
         record(op, name.str() + "=" + valueText(value));
+        if (host_.script.refusePuts) return false;
         host_.values_[name.str()] = value;
         return true;
     }
