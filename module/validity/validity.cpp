@@ -1,7 +1,89 @@
 #include "validity/validity.h"
 
+#include "frame/helpers.h"
+#include "validity/rule.h"
+
 namespace dtm::validity {
 
-bool evaluate(AttributeCalculation&, DDLong, DDLong) { return true; }
+namespace {
+
+// One validity request: every value it reads stays on its list until the rule has answered,
+// then all are deleted, the newest first (also when the host or the library throws).
+class Request {
+public:
+    Request(AttributeCalculation& ac, DDLong context) : ac_(ac), context_(context) {}
+
+    bool run(const Rule& rule) {
+        switch (rule.form) {
+        case Form::Constant: return rule.answer;
+        case Form::Condition: return holds(rule.condition);
+        case Form::Unless: return !holds(rule.condition);
+        case Form::Select: return select(rule);
+        }
+        return true;
+    }
+
+private:
+    // Nothing is cached: each read asks the host for its container and the value anew.
+    const CDDCommonVariant& read(Id variable) {
+        const CDDCommonVariant* value =
+            values_.add(ac_.host()->getDefinitionContainer()->getVariableValue(context_, ac_.definition(variable)));
+        // A host that answers with no value is compared as an empty value: equal to no number.
+        return value ? *value : noValue_;
+    }
+
+    bool compare(const Comparison& c) {
+        const CDDCommonVariant& value = read(c.variable);
+        const CDDCommonVariant constant(c.constant);
+        switch (c.op) {
+        case Op::Eq: return value == constant;
+        case Op::Ne: return value != constant;
+        case Op::Gt: return value > constant;
+        }
+        return false;
+    }
+
+    // Groups in order; within a group the first failing comparison ends it, the first group
+    // that holds throughout decides. Comparisons not reached read nothing.
+    bool holds(const Condition& c) {
+        std::size_t t = 0;
+        for (std::size_t g = 0; g < c.groupCount; ++g) {
+            bool all = true;
+            for (; t < c.groupEnd[g]; ++t) {
+                if (!compare(c.terms[t])) {
+                    all = false;
+                    t = c.groupEnd[g];
+                    break;
+                }
+            }
+            if (all) return true;
+        }
+        return false;
+    }
+
+    bool select(const Rule& rule) {
+        CDDCommonVariant value;
+        value = read(rule.selector);
+        for (std::size_t i = 0; i < rule.caseCount; ++i) {
+            const CDDCommonVariant constant(rule.cases[i].constant);
+            if (value == constant) return run(*rule.cases[i].branch);
+        }
+        return run(*rule.fallback);
+    }
+
+    AttributeCalculation& ac_;
+    const DDLong context_;
+    const CDDCommonVariant noValue_;
+    OwnedTemporaries values_;
+};
+
+}  // namespace
+
+bool evaluate(AttributeCalculation& ac, DDLong context, DDLong id) {
+    const Rule* rule = ruleOf(id);
+    if (!rule) return true;  // always valid: asks the host nothing
+    Request request(ac, context);
+    return request.run(*rule);
+}
 
 }  // namespace dtm::validity
