@@ -8,5 +8,6 @@
 namespace dtm::items {
 
 std::vector<ItemBinding> hostStandardItems();  // items/host
+std::vector<ItemBinding> transducerHeaderAndUnits();  // items/transducer
 
 }  // namespace dtm::items

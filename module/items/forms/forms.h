@@ -42,6 +42,39 @@ struct CommandRow {
 
 std::vector<ItemBinding> bindCommands(std::span<const CommandRow> rows);
 
+// ---- Blocks ----
+
+// Block type codes as the library takes them.
+enum class BlockType : int { Physical = 0, Transducer = 1, Function = 2 };
+
+// A block number chosen by another variable's current value: the row's number when the
+// comparison holds, `otherwise` when it fails. Without a variable the number is constant.
+struct BlockNumberChoice {
+    Id variable{};
+    Cmp cmp = Cmp::Eq;
+    std::int32_t constant = 0;
+    DDLong otherwise = 0;
+};
+
+struct BlockRow {
+    Id id{};
+    BlockType type = BlockType::Function;
+    DDLong number = 0;
+    BlockNumberChoice choice{};
+};
+
+std::vector<ItemBinding> bindBlocks(std::span<const BlockRow> rows);
+
+// ---- Unit relations with a fixed unit variable ----
+
+struct UnitRow {
+    Id id{};
+    Id unit{};                   // the variable whose value selects the unit
+    std::span<const Id> reread;  // the variables expressed in it, in insertion order
+};
+
+std::vector<ItemBinding> bindUnits(std::span<const UnitRow> rows);
+
 // ---- Methods ----
 
 class MethodRun;

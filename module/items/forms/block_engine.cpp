@@ -1,0 +1,47 @@
+// Sets a block item's type, number and kind from its row.
+#include "items/forms/forms.h"
+
+namespace dtm::forms {
+
+namespace {
+
+// The block number: a constant, or one of two chosen by another variable's current value,
+// read once through the host.
+DDLong blockNumber(AttributeCalculation& ac, DDLong context, OwnedTemporaries& temporaries, const BlockRow& row) {
+    const BlockNumberChoice& choice = row.choice;
+    if (choice.variable == Id{}) return row.number;
+    const CDDCommonVariant constant(static_cast<int>(choice.constant));
+    const CDDCommonVariant& current = *temporaries.add(
+        ac.host()->getDefinitionContainer()->getVariableValue(context, ac.definition(choice.variable)));
+    bool holds = false;
+    switch (choice.cmp) {
+    case Cmp::Eq: holds = current == constant; break;
+    case Cmp::Ne: holds = current != constant; break;
+    case Cmp::Lt: holds = current < constant; break;
+    case Cmp::Gt: holds = current > constant; break;
+    }
+    return holds ? row.number : choice.otherwise;
+}
+
+CDDObject* calcBlock(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
+    const auto& row = *static_cast<const BlockRow*>(rowPtr);
+    auto* block = static_cast<CDDBlock*>(object);
+    {
+        OwnedTemporaries temporaries;
+        block->putType(static_cast<int>(row.type));
+        block->putNumber(blockNumber(ac, context, temporaries, row));
+        block->putBlockKind(ddBlockKind0);
+        block->putAttributesAvailable(true);
+    }
+    return block;
+}
+
+}  // namespace
+
+std::vector<ItemBinding> bindBlocks(std::span<const BlockRow> rows) {
+    std::vector<ItemBinding> bindings;
+    for (const BlockRow& r : rows) bindings.push_back({num(r.id), calcBlock, nullptr, &r});
+    return bindings;
+}
+
+}  // namespace dtm::forms

@@ -1,0 +1,92 @@
+// Step fragments for shapes that many items repeat, and the join that makes one stream of them.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "items/forms/steps.h"
+#include "items/shared/lists.h"
+
+namespace dtm::items::shared {
+
+using forms::Step;
+
+// Class bits under the short names the item rows use.
+inline constexpr int kContained = ddVariableClassTypeContained;
+inline constexpr int kDynamic = ddVariableClassTypeDynamic;
+inline constexpr int kClass11 = ddVariableClassType11;
+inline constexpr int kLocal = ddVariableClassTypeLocal;
+
+// One stream from several fragments, in order.
+template <std::size_t... N>
+constexpr std::array<Step, (N + ...)> join(const std::array<Step, N>&... parts) {
+    std::array<Step, (N + ...)> out{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), out.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+    return out;
+}
+
+// A read-only unsigned member of a block header record.
+constexpr std::array<Step, 6> headerUnsigned(Id id, std::string_view label, std::string_view help, int size) {
+    using namespace forms;
+    return {item(id), forms::label(label), forms::help(help), cls(kContained), unsignedType(size),
+            handling(Read)};
+}
+
+// The two views of a value's status byte: the quality, defaulting to Bad, and the limit.
+constexpr std::array<Step, 8> statusQuality(Id id) {
+    using namespace forms;
+    return {item(id), label(kStatusQualityLabel), help(kStatusHelp),
+            cls(kDynamic, kContained), enumType(1, 0), defaultValue(v(0)),
+            enumerators(kStatusQuality), handling(Read)};
+}
+
+constexpr std::array<Step, 7> statusLimit(Id id) {
+    using namespace forms;
+    return {item(id), label(kStatusLimitLabel), help(kStatusHelp),
+            cls(kDynamic, kContained), enumType(1, 3), enumerators(kStatusLimit),
+            handling(Read)};
+}
+
+// ---- Module-local read-only label variables ----
+// One-byte enumerations with the default 0 whose label is what they give the host; some also
+// carry a help text and a single enumerator 0.
+
+inline constexpr std::string_view kNoText{};  // the attribute is not set at all
+constexpr bool present(std::string_view text) { return text.data() != nullptr; }
+
+struct LabelVariable {
+    Id id{};
+    std::string_view label;
+    std::string_view help = kNoText;
+    std::string_view enumerator = kNoText;  // description of enumerator 0
+};
+
+constexpr std::size_t labelVariableSteps(std::span<const LabelVariable> rows) {
+    std::size_t n = 0;
+    for (const LabelVariable& r : rows) n += 6 + (present(r.help) ? 1 : 0) + (present(r.enumerator) ? 1 : 0);
+    return n;
+}
+
+template <std::size_t Size>
+constexpr std::array<Step, Size> labelVariables(std::span<const LabelVariable> rows) {
+    using namespace forms;
+    std::array<Step, Size> out{};
+    std::size_t at = 0;
+    for (const LabelVariable& r : rows) {
+        out[at++] = item(r.id);
+        out[at++] = label(r.label);
+        if (present(r.help)) out[at++] = help(r.help);
+        out[at++] = cls(kLocal);
+        out[at++] = enumType(1, 0);
+        out[at++] = defaultValue(v(0));
+        if (present(r.enumerator)) out[at++] = enumerator(0, r.enumerator);
+        out[at++] = handling(Read);
+    }
+    return out;
+}
+
+}  // namespace dtm::items::shared

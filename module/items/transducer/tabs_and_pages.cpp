@@ -1,0 +1,97 @@
+// The transducer block's configuration tabs, diagnosis page and measured value page.
+#include "items/forms/forms.h"
+#include "items/transducer/transducer_items.h"
+
+namespace dtm::items::transducer {
+
+using namespace forms;
+
+namespace {
+
+constexpr auto kOperationParameter =
+    "Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos"sv;
+constexpr auto kMeasuringLimits =
+    "Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida"sv;
+
+// clang-format off
+constexpr Step kMenus[] = {
+    item(Id::Tab_s_trans1),
+        access(ddAccessTypeOffline), label("Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal"sv), menuItems(),
+        entry(Id::trans1_st_rev),
+        entry(Id::trans1_low_flow_cutoff),
+        entry(Id::trans1_measurement_mode),
+        entry(Id::trans1_flow_direction),
+        entry(Id::Tab_s_control_param_trans1),
+        entry(Id::Tab_s_measrange_trans1),
+        entry(Id::Tab_s_temperature_trans1),
+        entry(Id::Tab_s_density_trans1),
+    item(Id::Tab_s_control_param_trans1),
+        access(ddAccessTypeOffline), label(kOperationParameter), menuItems(),
+        readOnly(Id::trans1_calibration_factor),
+        entry(Id::trans1_zero_point_units),
+        entry(Id::trans1_zero_point),
+        readOnly(Id::trans1_nominal_size),
+        entry(Id::trans1_nominal_size_units),
+    item(Id::Tab_s_measrange_trans1),
+        access(ddAccessTypeOffline), label(kMeasuringLimits), menuItems(),
+        entry(Id::trans1_mass_flow_units),
+        readOnly(Id::trans1_mass_flow_hi_limit),
+        readOnly(Id::trans1_mass_flow_lo_limit),
+    item(Id::Tab_s_temperature_trans1),
+        access(ddAccessTypeOffline),
+        label("Temperature  |de|Temperatur  |fr|Température  |it|Temperatura  |es|Temperatura"sv), menuItems(),
+        entry(Id::trans1_temperature_units),
+        readOnly(Id::trans1_temperature_hi_limit),
+        readOnly(Id::trans1_temperature_lo_limit),
+    // Unlike the other limit tabs, the density limits stay writable here.
+    item(Id::Tab_s_density_trans1),
+        access(ddAccessTypeOffline), label("Density  |de|Dichte  |fr|Densité  |it|Densità  |es|Densidad"sv),
+        menuItems(),
+        entry(Id::trans1_density_units),
+        entry(Id::trans1_density_hi_limit),
+        entry(Id::trans1_density_lo_limit),
+    item(Id::Page_diagnosis_trans1),
+        access(ddAccessTypeOffline),
+        label("Discrete Input 1  |de|Diskreter Eingang 1  |fr|Entrée TOR 1  |it|Ingresso digitale 1  |es|Entrada digital 1"sv),
+        menuItems(),
+        entry(Id::trans1_blk_object),
+        entry(Id::trans1_blk_parent_class),
+        entry(Id::trans1_blk_class),
+        entry(Id::trans1_blk_dd_reference),
+        entry(Id::trans1_blk_dd_rev),
+        entry(Id::trans1_blk_profile),
+        entry(Id::trans1_blk_profile_rev),
+        entry(Id::trans1_st_rev),
+        entry(Id::trans1_actual_mode),
+    item(Id::Page_display_trans1),
+        access(ddAccessTypeOffline),
+        label("Measured Value  |de|Messwert  |fr|Valeur de mesure   |it|Valore di misura  |es|Valor medido"sv),
+        menuItems(),
+        entry(Id::Val_volume_flow_display),
+        entry(Id::Val_corr_vol_flow_value),
+        entry(Id::Val_mass_flow_display),
+        entry(Id::Val_density_display),
+        entry(Id::Val_ref_density_value),
+        entry(Id::Val_temperature_display),
+        // The device condition, shown with the texts of its member in the profile collection.
+        member(Id::profil_par, "std_phys_actual_error_code"sv),
+    item(Id::Tab_s_trans1_input_meassurelimit),
+        access(ddAccessTypeOffline), label(kMeasuringLimits), menuItems(),
+        entry(Id::trans1_volume_flow_units),
+        entry(Id::trans1_volume_flow_lower_limit),
+        entry(Id::trans1_volume_flow_upper_limit),
+    item(Id::Tab_s_control_parameter),
+        access(ddAccessTypeOffline), label(kOperationParameter), menuItems(),
+        entry(Id::trans1_zero_point),
+        entry(Id::trans1_zero_point_adjust),
+        entry(Id::trans1_zero_point_units),
+        entry(Id::trans1_nominal_size_units),
+        entry(Id::trans1_nominal_size),
+};
+// clang-format on
+
+}  // namespace
+
+std::vector<ItemBinding> tabsAndPages() { return bindSteps(kMenus); }
+
+}  // namespace dtm::items::transducer

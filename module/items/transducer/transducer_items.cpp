@@ -1,0 +1,13 @@
+#include "items/transducer/transducer_items.h"
+
+#include "items/subsystems.h"
+
+namespace dtm::items {
+
+std::vector<ItemBinding> transducerHeaderAndUnits() {
+    using namespace transducer;
+    return concat({blockHeader(), standardParameters(), unitRelations(), flowParameters(), unitsAndLimits(),
+                   statusAndSampling(), tabsAndPages(), matrixLabels(), arbitraryUnits()});
+}
+
+}  // namespace dtm::items
