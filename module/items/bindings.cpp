@@ -9,6 +9,7 @@ const std::vector<ItemBinding>& allBindings() {
         std::vector<ItemBinding> bindings;
         for (auto&& part : {
                  items::hostStandardItems(),
+                 items::genericSyncProcedures(),
                  items::transducerHeaderAndUnits(),
              })
             bindings.insert(bindings.end(), part.begin(), part.end());

@@ -8,6 +8,7 @@
 namespace dtm::items {
 
 std::vector<ItemBinding> hostStandardItems();  // items/host
+std::vector<ItemBinding> genericSyncProcedures();  // items/transducer
 std::vector<ItemBinding> transducerHeaderAndUnits();  // items/transducer
 
 }  // namespace dtm::items

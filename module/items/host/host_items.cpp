@@ -7,6 +7,12 @@ namespace dtm::items {
 std::vector<ItemBinding> hostStandardItems() {
     std::vector<ItemBinding> out;
     addIdentificationItems(out);
+    addIntegerSyncProcedures(out);
+    addHostMenusAndCommands(out);
+    addCommErrorMenus(out);
+    addCommErrorCodeSettings(out);
+    addCommErrorSetting(out);
+    addFloatSyncProcedures(out);
     return out;
 }
 

@@ -13,5 +13,11 @@ inline void append(std::vector<ItemBinding>& out, const std::vector<ItemBinding>
 }
 
 void addIdentificationItems(std::vector<ItemBinding>& out);
+void addIntegerSyncProcedures(std::vector<ItemBinding>& out);
+void addHostMenusAndCommands(std::vector<ItemBinding>& out);
+void addCommErrorMenus(std::vector<ItemBinding>& out);
+void addCommErrorCodeSettings(std::vector<ItemBinding>& out);
+void addCommErrorSetting(std::vector<ItemBinding>& out);
+void addFloatSyncProcedures(std::vector<ItemBinding>& out);
 
 }  // namespace dtm::items

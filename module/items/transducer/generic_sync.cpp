@@ -1,0 +1,81 @@
+// The generic synchronisation procedures take their two operands from the named parameters
+// of the method's definition: an unnamed parameter is a constant, a named one holds the id of
+// a variable whose current value is the operand. They resolve both and change nothing.
+#include <memory>
+#include <type_traits>
+
+#include "items/forms/forms.h"
+#include "items/subsystems.h"
+
+namespace dtm::items {
+
+using namespace forms;
+
+namespace {
+
+bool isConstant(const CDDNamedVariant& parameter) { return parameter.getName().Length() == 0; }
+
+// Two parameters, each a constant or the id of an item of the catalogue.
+bool usable(const CDDNamedVariantList& parameters) {
+    if (parameters.getCount() < 2) return false;
+    const CDDNamedVariant* first = parameters.getBegin();
+    for (const CDDNamedVariant* p : {first, parameters.getNext(first)})
+        if (!isConstant(*p) && !isItemId(p->getValue().getInt())) return false;
+    return true;
+}
+
+template <class Operand>
+Operand operandOf(const CDDCommonVariant& value) {
+    if constexpr (std::is_same_v<Operand, float>)
+        return value.getFloat();
+    else
+        return value.getInt();
+}
+
+template <class Operand>
+Operand resolve(AttributeCalculation& ac, DDLong context, const CDDNamedVariant& parameter) {
+    if (isConstant(parameter)) return operandOf<Operand>(parameter.getValue());
+    const CDDDefinition& variable = *ac.definitionAt(parameter.getValue().getInt());
+    const std::unique_ptr<CDDCommonVariant> current(
+        ac.host()->getDefinitionContainer()->getVariableValue(context, variable));
+    return operandOf<Operand>(*current);
+}
+
+void abortAtOnce(MethodRun&, const MethodRow&) { throw MethodAborted{}; }
+
+// The execute wrapper: resolves the operands, then runs the (empty) procedure. A definition
+// without two usable parameters is reported, and its run ends through the abort handler.
+template <class Operand>
+DDLong execWithNamedParameters(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument,
+                               bool suppressAbort, const void* rowPtr) {
+    const auto& row = *static_cast<const MethodRow*>(rowPtr);
+    const CDDNamedVariantList& parameters = method->getcDefinition()->getNamedParameters();
+    if (!usable(parameters)) {
+        ac.reportFailure(concatStrings(CStrPP(":   0,  0 : illegal named parameters (execute) for object "),
+                                       method->getcDefinition()->getName()));
+        return runMethod(ac, context, method, callArgument, suppressAbort, abortAtOnce, row);
+    }
+    const CDDNamedVariant* first = parameters.getBegin();
+    [[maybe_unused]] const Operand a = resolve<Operand>(ac, context, *first);
+    [[maybe_unused]] const Operand b = resolve<Operand>(ac, context, *parameters.getNext(first));
+    return runMethod(ac, context, method, callArgument, suppressAbort, row.body, row);
+}
+
+// clang-format off
+constexpr MethodRow kGenericSyncProcedures[] = {
+    {.id = Id::method_integer_sync},
+    {.id = Id::method_integer_sync_fx},
+    {.id = Id::method_float_sync},
+};
+// clang-format on
+
+}  // namespace
+
+std::vector<ItemBinding> genericSyncProcedures() {
+    std::vector<ItemBinding> bindings = bindMethods(kGenericSyncProcedures);
+    for (ItemBinding& b : bindings)
+        b.exec = b.id == num(Id::method_float_sync) ? execWithNamedParameters<float> : execWithNamedParameters<int>;
+    return bindings;
+}
+
+}  // namespace dtm::items
