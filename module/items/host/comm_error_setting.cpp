@@ -78,8 +78,8 @@ bool settingChanged(MethodRun& run) {
 // The message is built in a text of 512 characters: what does not fit is dropped.
 constexpr std::size_t kMessageRoom = 511;
 
-void appendWithinRoom(std::string& text, const char* piece) {
-    for (; *piece && text.size() < kMessageRoom; ++piece) text += *piece;
+void appendWithinRoom(std::string& text, const char* more) {
+    for (; *more && text.size() < kMessageRoom; ++more) text += *more;
 }
 
 void postEditCommErrorSetting(MethodRun& run, const MethodRow&) {
