@@ -50,6 +50,27 @@ TEST_F(BlockFormTest, ChosenNumberReadsItsVariableOncePerRequest) {
     }
 }
 
+// A host that knows no current values.
+class HostWithoutValues : public refhost::ReferenceHost {
+public:
+    CDDCommonVariant* getVariableValue(DDLong context, const CDDDefinition& variable) override {
+        delete ReferenceHost::getVariableValue(context, variable);
+        return nullptr;
+    }
+};
+
+TEST(BlockFormWithoutValue, MissingValueGivesTheOtherNumber) {
+    HostWithoutValues host;
+    dtm::AttributeCalculation ac;
+    ac.attachHost(&host);
+    ac.buildCatalogue();
+    const dtm::ItemBinding binding = dtm::forms::bindBlocks(kChosenNumber).front();
+    CDDBlock block(*ac.definitionAt(dtm::num(Id::transducer_block_1)), ddBlockKind0);
+    binding.calc(ac, 0, &block, binding.row);
+    EXPECT_EQ(block.number(), 3);
+    EXPECT_TRUE(block.getAttributesAvailable());
+}
+
 class UnitFormTest : public ModuleTest {};
 
 struct RelationCase {
