@@ -1,0 +1,350 @@
+// dtmhost: the reference host as a command-line tool. It loads the module with dlopen as a
+// host frame application does and shows what the module answers.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+
+#include "platform/registry.h"
+#include "session.h"
+#include "text_view.h"
+
+namespace dtmhost {
+namespace {
+
+struct Options {
+    std::string module;
+    bool json = false;
+    bool summary = false;
+    std::vector<std::string> items;
+    std::vector<std::string> settings;
+    std::string lang = "en";
+    std::vector<int> answers;
+    int abortAt = 0;
+    bool suppressAbort = false;
+};
+
+Lang langOf(const std::string& code) {
+    if (code == "de") return Lang::De;
+    if (code == "fr") return Lang::Fr;
+    if (code == "it") return Lang::It;
+    if (code == "es") return Lang::Es;
+    return Lang::En;
+}
+
+std::string utf8(const CStrPP& text) { return latin1ToUtf8(text.str()); }
+
+void printJsonOrText(const Json& j, const Options& o) {
+    if (o.json)
+        std::cout << j.dump() << '\n';
+    else
+        printTree(std::cout, j, langOf(o.lang));
+}
+
+// ---- info ----
+
+constexpr DDLong kFunctionCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                     10001, 10002, 10003, 10004, 10005, 10006, 10007};
+constexpr DDLong kHostItemIndices[] = {0, 1, 2, 3};
+
+Json infoJson(DeviceInformationBase& info) {
+    Json j;
+    j["getInfoNumber1"] = info.getInfoNumber1();
+    j["getManufacturerId"] = info.getManufacturerId();
+    j["getInfoNumber3"] = info.getInfoNumber3();
+    j["getInfoNumber4"] = info.getInfoNumber4();
+    j["getManufacturerName"] = utf8(info.getManufacturerName());
+    j["getIdentNumber"] = info.getIdentNumber();
+    j["getInfoNumber7"] = info.getInfoNumber7();
+    j["getInfoNumber8"] = info.getInfoNumber8();
+    j["getDeviceName"] = utf8(info.getDeviceName());
+    j["getDescription"] = utf8(info.getDescription());
+    j["getInfoNumber11"] = info.getInfoNumber11();
+    j["getHelpFileName"] = utf8(info.getHelpFileName());
+    for (DDLong code : kFunctionCodes)
+        j["getFunctionMenuName(" + std::to_string(code) + ")"] = utf8(info.getFunctionMenuName(code));
+    j["getParameterNameList"] = utf8(info.getParameterNameList());
+    CStrPP noName("");
+    j["getParameterValue(\"\")"] = utf8(info.getParameterValue(noName));
+    for (DDLong index : kHostItemIndices)
+        j["getHostItemName(" + std::to_string(index) + ")"] = utf8(info.getHostItemName(index));
+    j["getModuleBasePath"] = utf8(info.getModuleBasePath());
+    j["getModulePath"] = utf8(info.getModulePath());
+    j["getVersionCaption"] = utf8(info.getVersionCaption());
+    j["getModuleVersion"] = utf8(info.getModuleVersion());
+    j["getVersionString"] = utf8(info.getVersionString());
+    j["getTechnicalDescription"] = utf8(info.getTechnicalDescription());
+    j["getBuildTime"] = utf8(info.getBuildTime());
+    return j;
+}
+
+int runInfo(const Options& o) {
+    const LoadedModule loaded(o.module);
+    const std::unique_ptr<DeviceInformationBase> info(loaded.getInformation());
+    if (!info) {
+        std::cerr << "dtmhost: " << o.module << " gave no information object\n";
+        return 1;
+    }
+    printJsonOrText(infoJson(*info), o);
+    return 0;
+}
+
+// ---- catalogue ----
+
+Json catalogueRow(const CDDObject& prototype) {
+    const CDDDefinition& d = prototype.getDefinition();
+    Json row = {{"id", d.getID()}, {"name", d.getName().str()}, {"kind", kindName(d.getKind())}};
+    if (const auto* v = dynamic_cast<const CDDVariable*>(&prototype)) {
+        row["registeredType"] = v->getTypeInfo() ? static_cast<int>(v->getTypeInfo()->getCode()) : -1;
+        row["classMask"] = v->classBits().mask();
+    }
+    return row;
+}
+
+int runCatalogue(const Options& o) {
+    Session session(o.module);
+    const auto& host = session.host();
+    std::vector<Json> rows;
+    for (DDLong id : host.prototypeOrder()) rows.push_back(catalogueRow(*host.prototype(id)));
+    if (o.json) {
+        std::cout << "[\n";
+        for (std::size_t i = 0; i < rows.size(); ++i) std::cout << rows[i].dump() << (i + 1 < rows.size() ? ",\n" : "\n");
+        std::cout << "]\n";
+        return 0;
+    }
+    // Kinds in the order the catalogue registers them.
+    std::vector<std::pair<std::string, int>> counts;
+    for (const Json& row : rows) {
+        const std::string kind = row["kind"];
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == kind; });
+        if (it == counts.end()) it = counts.insert(counts.end(), {kind, 0});
+        ++it->second;
+    }
+    std::cout << rows.size() << " items\n";
+    for (const auto& [kind, count] : counts) std::cout << "  " << std::left << std::setw(11) << kind << std::right << std::setw(5) << count << '\n';
+    if (o.summary) return 0;
+    for (const Json& row : rows) {
+        std::cout << std::setw(5) << row["id"].get<DDLong>() << "  " << std::left << std::setw(10)
+                  << row["kind"].get<std::string>() << std::right << "  " << row["name"].get<std::string>();
+        if (row.contains("registeredType")) {
+            char mask[16];
+            std::snprintf(mask, sizeof mask, "0x%04X", row["classMask"].get<unsigned>());
+            std::cout << "  type " << row["registeredType"].get<int>() << " mask " << mask;
+        }
+        std::cout << '\n';
+    }
+    return 0;
+}
+
+// ---- show, dump, validity ----
+
+std::vector<DDLong> resolveAll(const Session& session, const std::vector<std::string>& items) {
+    std::vector<DDLong> ids;
+    for (const std::string& item : items) ids.push_back(session.resolveItem(item));
+    return ids;
+}
+
+int runShow(const Options& o) {
+    Session session(o.module);
+    session.applySettings(o.settings);
+    const std::vector<DDLong> ids = resolveAll(session, o.items);
+    bool first = true;
+    for (DDLong id : ids) {
+        const Json item = session.itemJson(id);
+        if (!o.json && !first) std::cout << '\n';
+        first = false;
+        printJsonOrText(item, o);
+    }
+    return 0;
+}
+
+int runDump(const Options& o) {
+    Session session(o.module);
+    session.applySettings(o.settings);
+    std::vector<DDLong> ids = session.host().prototypeOrder();
+    std::sort(ids.begin(), ids.end());
+    for (DDLong id : ids) std::cout << session.itemJson(id).dump() << '\n';
+    return 0;
+}
+
+// The variables a request read, from the host's record of its calls.
+Json variablesRead(const std::vector<refhost::Call>& transcript) {
+    Json names = Json::array();
+    for (const refhost::Call& call : transcript)
+        if (call.op == "getVariableValue") names.push_back(call.detail.substr(0, call.detail.find(' ')));
+    return names;
+}
+
+int runValidity(const Options& o) {
+    Session session(o.module);
+    session.applySettings(o.settings);
+    const std::vector<DDLong> ids = resolveAll(session, o.items);
+    for (DDLong id : ids) {
+        session.host().transcript.clear();
+        const bool valid = session.validity(id);
+        const Json answer = {{"id", id},
+                             {"name", session.host().prototype(id)->getDefinition().getName().str()},
+                             {"valid", valid},
+                             {"reads", variablesRead(session.host().transcript)}};
+        printJsonOrText(answer, o);
+    }
+    return 0;
+}
+
+// ---- run ----
+
+bool sameValue(const CDDCommonVariant& a, const CDDCommonVariant& b) { return a.kind() == b.kind() && a == b; }
+
+int runMethod(const Options& o) {
+    Session session(o.module);
+    session.applySettings(o.settings);
+    const DDLong id = session.resolveItem(o.items.front());
+    std::unique_ptr<CDDMethod> method = session.methodObject(id);
+    auto& host = session.host();
+    host.script.answers.assign(o.answers.begin(), o.answers.end());
+    host.script.abortAtCheck = o.abortAt;
+    const auto before = host.values();
+    host.transcript.clear();
+    const DDLong result = session.module().executeMethod(0, method.get(), 0, o.suppressAbort);
+
+    Json calls = Json::array();
+    for (const refhost::Call& call : host.transcript)
+        calls.push_back({{"op", call.op}, {"detail", latin1ToUtf8(call.detail)}});
+    Json changed = Json::object();
+    for (const auto& [name, value] : host.values()) {
+        const auto old = before.find(name);
+        if (old == before.end() || !sameValue(old->second, value)) changed[name] = valueJson(value);
+    }
+    const Json run = {{"method", method->getDefinition().getName().str()},
+                      {"result", result},
+                      {"calls", std::move(calls)},
+                      {"changed", std::move(changed)}};
+    if (o.json) {
+        std::cout << run.dump() << '\n';
+        return 0;
+    }
+    std::cout << "method: " << run["method"].get<std::string>() << "\ncalls:\n";
+    for (const Json& call : run["calls"])
+        std::cout << "  " << call["op"].get<std::string>() << (call["detail"].get<std::string>().empty() ? "" : " ")
+                  << call["detail"].get<std::string>() << '\n';
+    std::cout << "result: " << result << "\nchanged:" << (run["changed"].empty() ? " (none)" : "") << '\n';
+    for (const auto& [name, value] : run["changed"].items()) std::cout << "  " << name << " = " << value.dump() << '\n';
+    return 0;
+}
+
+// ---- register, unregister ----
+
+int runRegistration(const Options& o, bool remove) {
+    const LoadedModule loaded(o.module);
+    const std::int32_t code = remove ? loaded.unregisterServer() : loaded.registerServer();
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(code));
+    std::cout << (remove ? "DllUnregisterServer: " : "DllRegisterServer: ") << hex << '\n'
+              << "registry file: " << platform::registryFilePath() << '\n';
+    return code == 0 ? 0 : 1;
+}
+
+// ---- command line ----
+
+void addSettings(CLI::App* sub, Options& o) {
+    sub->add_option("--set", o.settings, "Store a variable's value first (NAME=VALUE); repeatable")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
+
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+int run(int argc, char** argv) {
+    Options o;
+    o.module = defaultModulePath();
+    CLI::App app{"Reference host of the Veredo / 83 / PA device module"};
+    app.name("dtmhost");
+    app.require_subcommand(1);
+    app.fallthrough();
+    app.add_option("--module", o.module, "Module file to load (default: libveredo83pa.so next to dtmhost)")
+        ->envname("DTM_MODULE");
+
+    auto* info = app.add_subcommand("info", "Every answer of the information object");
+    info->add_flag("--json", o.json, "JSON output");
+
+    auto* catalogue = app.add_subcommand("catalogue", "Every item of the catalogue");
+    catalogue->add_flag("--json", o.json, "JSON output");
+    catalogue->add_flag("--summary", o.summary, "Only the counts by kind");
+
+    auto* show = app.add_subcommand("show", "Calculated attributes and validity of items");
+    show->add_option("item", o.items, "Item id or name")->required();
+    show->add_flag("--json", o.json, "JSON Lines output, one object per item");
+    show->add_option("--lang", o.lang, "Language of the texts in the text view")
+        ->check(CLI::IsMember({"en", "de", "fr", "it", "es"}));
+    addSettings(show, o);
+
+    auto* dump = app.add_subcommand("dump", "Every item as JSON Lines, in id order");
+    addSettings(dump, o);
+
+    auto* validity = app.add_subcommand("validity", "Validity answers and the variables each one read");
+    validity->add_option("item", o.items, "Item id or name")->required();
+    validity->add_flag("--json", o.json, "JSON Lines output");
+    addSettings(validity, o);
+
+    auto* runCmd = app.add_subcommand("run", "Execute a method and show every host call of the run");
+    runCmd->add_option("method", o.items, "Method id or name")->required()->expected(1);
+    runCmd->add_option("--answer", o.answers, "Answer to the next user prompt; repeatable")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    runCmd->add_option("--abort-at", o.abortAt, "The abort check (from 1) that finds an abort pending")
+        ->check(CLI::NonNegativeNumber);
+    runCmd->add_flag("--suppress-abort", o.suppressAbort, "Run with aborts suppressed");
+    runCmd->add_flag("--json", o.json, "JSON output");
+    addSettings(runCmd, o);
+
+    auto* reg = app.add_subcommand("register", "Write the module's registry entry");
+    auto* unreg = app.add_subcommand("unregister", "Remove the module's registry entry");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        const auto extras = app.remaining();
+        if (!app.get_subcommands().empty() || extras.empty() || extras.front().rfind('-', 0) == 0)
+            std::cerr << "dtmhost: " << oneLine(e.what()) << '\n';
+        else
+            std::cerr << "dtmhost: unknown subcommand: " << extras.front() << '\n';
+        return 2;
+    }
+
+    if (info->parsed()) return runInfo(o);
+    if (catalogue->parsed()) return runCatalogue(o);
+    if (show->parsed()) return runShow(o);
+    if (dump->parsed()) return runDump(o);
+    if (validity->parsed()) return runValidity(o);
+    if (runCmd->parsed()) return runMethod(o);
+    if (reg->parsed()) return runRegistration(o, false);
+    if (unreg->parsed()) return runRegistration(o, true);
+    return 2;
+}
+
+}  // namespace
+}  // namespace dtmhost
+
+int main(int argc, char** argv) {
+    try {
+        return dtmhost::run(argc, argv);
+    } catch (const dtmhost::BadInput& e) {
+        std::cerr << "dtmhost: " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "dtmhost: failed: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,260 @@
+#include "session.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "texts.h"
+
+namespace dtmhost {
+
+namespace {
+
+// Every request of the tool uses one context, as a host with one device would.
+constexpr DDLong kContext = 0;
+
+template <class T>
+std::unique_ptr<T> copyOf(const CDDObject& prototype) {
+    const auto* p = dynamic_cast<const T*>(&prototype);
+    return std::unique_ptr<T>(p ? new T(*p) : nullptr);
+}
+
+std::optional<bool> validityOf(AttributeCalculationBase&, CDDObject*) { return std::nullopt; }
+bool validityOf(AttributeCalculationBase& m, CDDVariable* v) { return m.calcVariableValidity(kContext, v); }
+bool validityOf(AttributeCalculationBase& m, CDDMenu* v) { return m.calcMenuValidity(kContext, v); }
+bool validityOf(AttributeCalculationBase& m, CDDMethod* v) { return m.calcMethodValidity(kContext, v); }
+
+// A prototype of a kind without items, or of an unexpected class, gets the generic request.
+Calculated calculateGeneric(AttributeCalculationBase& m, const CDDObject& prototype) {
+    Calculated result;
+    result.object.reset(prototype.clone());
+    m.calculateAttributes(kContext, result.object.get());
+    return result;
+}
+
+template <class T>
+Calculated calculateAs(AttributeCalculationBase& m, const CDDObject& prototype) {
+    auto object = copyOf<T>(prototype);
+    if (!object) return calculateGeneric(m, prototype);
+    m.calculateAttributes(kContext, object.get());
+    Calculated result;
+    result.valid = validityOf(m, object.get());
+    result.object = std::move(object);
+    return result;
+}
+
+template <class T>
+std::optional<bool> validityAs(AttributeCalculationBase& m, const CDDObject& prototype) {
+    auto object = copyOf<T>(prototype);
+    return object ? std::optional<bool>(validityOf(m, object.get())) : std::nullopt;
+}
+
+// Integer kinds take any 32-bit pattern, written signed or unsigned, decimal or 0x hex.
+std::optional<std::int32_t> parseInteger(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    std::uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (negative ? magnitude > 0x80000000ull : magnitude > 0xFFFFFFFFull) return std::nullopt;
+    const std::uint32_t bits = static_cast<std::uint32_t>(negative ? 0 - magnitude : magnitude);
+    return static_cast<std::int32_t>(bits);
+}
+
+std::optional<double> parseNumber(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+CDDCommonVariant parseValue(const std::string& name, enumDDVariableType type, const std::string& text) {
+    const auto refuse = [&](const char* what) {
+        return BadInput("--set " + name + "=" + text + ": " + what);
+    };
+    switch (type) {
+    case ddVariableTypeFloat: {
+        const auto v = parseNumber(text);
+        if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) throw refuse("a float variable needs a number");
+        return CDDCommonVariant(static_cast<float>(*v));
+    }
+    case ddVariableTypeDouble: {
+        const auto v = parseNumber(text);
+        if (!v) throw refuse("a double variable needs a number");
+        return CDDCommonVariant(*v);
+    }
+    case ddVariableTypeString: {
+        const auto latin1 = utf8ToLatin1(text);
+        if (!latin1) throw refuse("the text has characters outside ISO 8859-1");
+        return CDDCommonVariant(latin1->c_str());
+    }
+    default: {
+        const auto v = parseInteger(text);
+        if (!v) throw refuse("an integer variable needs a 32-bit integer");
+        return CDDCommonVariant(static_cast<int>(*v));
+    }
+    }
+}
+
+// Keeps the host's record of calls as it was while the tool works on the host's behalf.
+class TranscriptPause {
+public:
+    explicit TranscriptPause(refhost::ReferenceHost& host)
+        : host_(host), transcript_(std::move(host.transcript)), log_(std::move(host.log)) {
+        host.transcript.clear();
+        host.log.clear();
+    }
+    ~TranscriptPause() {
+        host_.transcript = std::move(transcript_);
+        host_.log = std::move(log_);
+    }
+    TranscriptPause(const TranscriptPause&) = delete;
+    TranscriptPause& operator=(const TranscriptPause&) = delete;
+
+private:
+    refhost::ReferenceHost& host_;
+    std::vector<refhost::Call> transcript_;
+    std::vector<std::string> log_;
+};
+
+}  // namespace
+
+Session::Session(const std::string& modulePath)
+    : loaded_(std::make_unique<LoadedModule>(modulePath)), host_(std::make_unique<refhost::ReferenceHost>()) {
+    calc_.reset(loaded_->getAttributeCalculation());
+    if (!calc_) throw BadInput(modulePath + " gave no attribute-calculation object");
+    start();
+}
+
+Session::Session(std::unique_ptr<AttributeCalculationBase> calc)
+    : host_(std::make_unique<refhost::ReferenceHost>()), calc_(std::move(calc)) {
+    start();
+}
+
+void Session::start() {
+    calc_->attachHost(host_.get());
+    calc_->buildCatalogue();
+    for (DDLong id : host_->prototypeOrder())
+        if (const CDDObject* p = host_->prototype(id)) byName_.emplace(p->getDefinition().getName().str(), id);
+    host_->defaultSource = [this](const CDDDefinition& v) { return calculatedDefault(v); };
+    host_->transcript.clear();
+}
+
+Session::~Session() {
+    if (calc_) calc_->detachHost();
+    calc_.reset();
+    host_.reset();
+}
+
+const CDDObject& Session::prototype(DDLong id) const {
+    const CDDObject* p = host_->prototype(id);
+    if (!p) throw BadInput("unknown item: " + std::to_string(id));
+    return *p;
+}
+
+DDLong Session::resolveItem(const std::string& idOrName) const {
+    const auto byName = byName_.find(idOrName);
+    if (byName != byName_.end()) return byName->second;
+    DDLong id = 0;
+    const auto [end, error] = std::from_chars(idOrName.data(), idOrName.data() + idOrName.size(), id);
+    if (!idOrName.empty() && error == std::errc() && end == idOrName.data() + idOrName.size() && host_->prototype(id))
+        return id;
+    throw BadInput("unknown item: " + idOrName);
+}
+
+void Session::applySettings(const std::vector<std::string>& settings) {
+    std::vector<std::pair<std::string, CDDCommonVariant>> parsed;
+    for (const std::string& setting : settings) {
+        const auto eq = setting.find('=');
+        if (eq == std::string::npos || eq == 0) throw BadInput("malformed --set " + setting + ": expected NAME=VALUE");
+        const std::string name = setting.substr(0, eq);
+        const auto found = byName_.find(name);
+        const auto* variable =
+            found == byName_.end() ? nullptr : dynamic_cast<const CDDVariable*>(host_->prototype(found->second));
+        if (!variable || !variable->getTypeInfo()) throw BadInput("--set " + name + ": no variable of that name");
+        parsed.emplace_back(name, parseValue(name, variable->getTypeInfo()->getCode(), setting.substr(eq + 1)));
+    }
+    for (const auto& [name, value] : parsed) host_->setValue(name, value);
+}
+
+std::optional<CDDCommonVariant> Session::calculatedDefault(const CDDDefinition& variable) {
+    const DDLong id = variable.getID();
+    const CDDObject* p = host_->prototype(id);
+    // A default that depends on itself has none; nor has a variable outside the catalogue.
+    if (!p || !defaultsInProgress_.insert(id).second) return std::nullopt;
+    struct Done {
+        std::set<DDLong>& inProgress;
+        DDLong id;
+        ~Done() { inProgress.erase(id); }
+    } done{defaultsInProgress_, id};
+    const TranscriptPause pause(*host_);
+    auto v = copyOf<CDDVariable>(*p);
+    if (!v) return std::nullopt;
+    calc_->calculateAttributes(kContext, v.get());
+    const CDDType* type = v->getTypeInfo();
+    return type ? type->defaultValue() : std::nullopt;
+}
+
+Calculated Session::calculate(DDLong id) {
+    const CDDObject& p = prototype(id);
+    AttributeCalculationBase& m = *calc_;
+    switch (p.getDefinition().getKind()) {
+    case ddObjectKindVariable: return calculateAs<CDDVariable>(m, p);
+    case ddObjectKindCommand: return calculateAs<CDDCommand>(m, p);
+    case ddObjectKindMenu: return calculateAs<CDDMenu>(m, p);
+    case ddObjectKindMethod: return calculateAs<CDDMethod>(m, p);
+    case ddObjectKindCollection: return calculateAs<CDDCollection>(m, p);
+    case ddObjectKindUnit: return calculateAs<CDDUnit>(m, p);
+    case ddObjectKindRefresh: return calculateAs<CDDRefresh>(m, p);
+    case ddObjectKindBlock: return calculateAs<CDDBlock>(m, p);
+    default: return calculateGeneric(m, p);
+    }
+}
+
+bool Session::validity(DDLong id) {
+    const CDDObject& p = prototype(id);
+    std::optional<bool> answer;
+    switch (p.getDefinition().getKind()) {
+    case ddObjectKindVariable: answer = validityAs<CDDVariable>(*calc_, p); break;
+    case ddObjectKindMenu: answer = validityAs<CDDMenu>(*calc_, p); break;
+    case ddObjectKindMethod: answer = validityAs<CDDMethod>(*calc_, p); break;
+    default: break;
+    }
+    if (!answer)
+        throw BadInput(p.getDefinition().getName().str() + " is a " + std::string(kindName(p.getDefinition().getKind())) +
+                       "; only variables, menus and methods have a validity");
+    return *answer;
+}
+
+Json Session::itemJson(DDLong id) {
+    const Calculated c = calculate(id);
+    ItemFacts facts;
+    facts.valid = c.valid;
+    if (const auto sets = host_->transactionSets().find(id); sets != host_->transactionSets().end()) {
+        facts.requestSet = &sets->second.request;
+        facts.replySet = &sets->second.reply;
+    }
+    if (const auto rel = host_->dependentRelations().find(id); rel != host_->dependentRelations().end())
+        facts.dependentRelations = &rel->second;
+    return dtmhost::itemJson(*c.object, facts);
+}
+
+std::unique_ptr<CDDMethod> Session::methodObject(DDLong id) {
+    const CDDObject& p = prototype(id);
+    auto method = copyOf<CDDMethod>(p);
+    if (!method) throw BadInput(p.getDefinition().getName().str() + " is no method");
+    return method;
+}
+
+}  // namespace dtmhost

@@ -1,0 +1,64 @@
+// One run of the reference tool: the module loaded, the reference host attached and the
+// catalogue built, as a host frame application does before it shows any item.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "module_loader.h"
+#include "reference_host.h"
+#include "render_json.h"
+
+namespace dtmhost {
+
+struct Calculated {
+    std::unique_ptr<CDDObject> object;
+    std::optional<bool> valid;  // variables, menus and methods
+};
+
+class Session {
+public:
+    // Loads the module file; BadInput when it is missing or foreign.
+    explicit Session(const std::string& modulePath);
+    // Works with an attribute-calculation object of a module already in the process.
+    explicit Session(std::unique_ptr<AttributeCalculationBase> calc);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    refhost::ReferenceHost& host() { return *host_; }
+    AttributeCalculationBase& module() { return *calc_; }
+
+    // An item by id or name; BadInput when the catalogue has none.
+    DDLong resolveItem(const std::string& idOrName) const;
+    // Applies "NAME=VALUE" settings; each value must suit the variable's registered type.
+    // All are checked before the first is stored.
+    void applySettings(const std::vector<std::string>& settings);
+
+    // A fresh object of the item's kind from its prototype, with attributes calculated
+    // and, for variables, menus and methods, its validity.
+    Calculated calculate(DDLong id);
+    // The validity answer alone; BadInput for an item without validity.
+    bool validity(DDLong id);
+    Json itemJson(DDLong id);
+    std::unique_ptr<CDDMethod> methodObject(DDLong id);
+
+private:
+    void start();
+    std::optional<CDDCommonVariant> calculatedDefault(const CDDDefinition& variable);
+    const CDDObject& prototype(DDLong id) const;
+
+    // Declared in this order so that the host's copies (made by the module's code) and the
+    // module's object go before the module is unloaded.
+    std::unique_ptr<LoadedModule> loaded_;
+    std::unique_ptr<refhost::ReferenceHost> host_;
+    std::unique_ptr<AttributeCalculationBase> calc_;
+    std::map<std::string, DDLong, std::less<>> byName_;
+    std::set<DDLong> defaultsInProgress_;
+};
+
+}  // namespace dtmhost

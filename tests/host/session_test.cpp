@@ -1,0 +1,197 @@
+// The reference tool's session over a small stand-in module: start values, defaults that
+// depend on other values, settings checked before they are stored.
+#include "session.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using dtmhost::BadInput;
+using dtmhost::Session;
+using K = CDDCommonVariant::Kind;
+
+// Items of the stand-in module. Defaults: speed 2.5; limit twice speed's current value;
+// loop its own current value plus one; name none. The menu is valid while speed < 10.
+enum : DDLong { kSpeed = 1, kLimit, kLoop, kName, kMenu, kCommand };
+
+class StandInModule final : public AttributeCalculationBase {
+public:
+    void attachHost(HostContext* host) override { host_ = host; }
+    bool isReady() override { return true; }
+    void detachHost() override { host_ = nullptr; }
+    void buildCatalogue() override {
+        variable(kSpeed, "speed", ddVariableTypeFloat);
+        variable(kLimit, "limit", ddVariableTypeInteger);
+        variable(kLoop, "loop", ddVariableTypeInteger);
+        variable(kName, "name", ddVariableTypeString);
+        CDDMenu menu(CDDDefinition(kMenu, CStrPP("menu"), ddObjectKindMenu));
+        host_->getDefinitionContainer()->registerPrototype(&menu);
+        CDDCommand command(CDDDefinition(kCommand, CStrPP("command"), ddObjectKindCommand));
+        host_->getDefinitionContainer()->registerPrototype(&command);
+    }
+
+    CDDVariable* calculateAttributes(DDLong, CDDVariable* v) override {
+        const DDLong id = v->getDefinition().getID();
+        auto* type = new CDDType(v->getTypeInfo()->getCode());
+        if (id == kSpeed) type->putDefaultValue(CDDCommonVariant(2.5f));
+        if (id == kLimit) type->putDefaultValue(read("speed") * CDDCommonVariant(2));
+        if (id == kLoop) type->putDefaultValue(read("loop") + CDDCommonVariant(1));
+        v->setTypeInfo(type);
+        v->putAttributesAvailable(true);
+        return v;
+    }
+    bool calcMenuValidity(DDLong, CDDMenu*) override { return read("speed") < CDDCommonVariant(10); }
+    bool calcVariableValidity(DDLong, CDDVariable*) override { return true; }
+    bool calcMethodValidity(DDLong, CDDMethod*) override { return false; }
+    DDLong executeMethod(DDLong, CDDMethod*, DDLong, bool) override { return -1; }
+
+    CDDCommand* calculateAttributes(DDLong, CDDCommand* o) override { return o; }
+    CDDMenu* calculateAttributes(DDLong, CDDMenu* o) override { return o; }
+    CDDEditDisplay* calculateAttributes(DDLong, CDDEditDisplay* o) override { return o; }
+    CDDMethod* calculateAttributes(DDLong, CDDMethod* o) override { return o; }
+    CDDRefresh* calculateAttributes(DDLong, CDDRefresh* o) override { return o; }
+    CDDUnit* calculateAttributes(DDLong, CDDUnit* o) override { return o; }
+    CDDWriteAsOne* calculateAttributes(DDLong, CDDWriteAsOne* o) override { return o; }
+    CDDArray* calculateAttributes(DDLong, CDDArray* o) override { return o; }
+    CDDCollection* calculateAttributes(DDLong, CDDCollection* o) override { return o; }
+    CDDItemArray* calculateAttributes(DDLong, CDDItemArray* o) override { return o; }
+    CDDConnection* calculateAttributes(DDLong, CDDConnection* o) override { return o; }
+    CDDBlock* calculateAttributes(DDLong, CDDBlock* o) override { return o; }
+    CDDRecord* calculateAttributes(DDLong, CDDRecord* o) override { return o; }
+    CDDVariableList* calculateAttributes(DDLong, CDDVariableList* o) override { return o; }
+    CDDResponseCodes* calculateAttributes(DDLong, CDDResponseCodes* o) override { return o; }
+    CDDObject* calculateAttributes(DDLong, CDDObject* o) override { return o; }
+    CDDPersistent* calculateAttributes(DDLong, CDDPersistent* o) override { return o; }
+
+private:
+    void variable(DDLong id, const char* name, enumDDVariableType type) {
+        CDDVariable v(CDDDefinition(id, CStrPP(name), ddObjectKindVariable));
+        v.setTypeInfo(new CDDType(type));
+        host_->getDefinitionContainer()->registerPrototype(&v);
+    }
+    CDDCommonVariant read(const char* name) {
+        static const std::map<std::string, DDLong> ids = {{"speed", kSpeed}, {"loop", kLoop}};
+        std::unique_ptr<CDDCommonVariant> v(host_->getDefinitionContainer()->getVariableValue(
+            0, CDDDefinition(ids.at(name), CStrPP(name), ddObjectKindVariable)));
+        return *v;
+    }
+
+    HostContext* host_ = nullptr;
+};
+
+class ToolSession : public testing::Test {
+protected:
+    Session session{std::make_unique<StandInModule>()};
+
+    CDDCommonVariant read(DDLong id, const char* name) {
+        std::unique_ptr<CDDCommonVariant> v(session.host().getVariableValue(0, CDDDefinition(id, CStrPP(name), ddObjectKindVariable)));
+        return *v;
+    }
+};
+
+TEST_F(ToolSession, NeverSetVariablesReadAsTheirCalculatedDefault) {
+    const CDDCommonVariant speed = read(kSpeed, "speed");
+    EXPECT_EQ(speed.kind(), K::Float);
+    EXPECT_EQ(speed.getFloat(), 2.5f);
+    EXPECT_EQ(read(kLimit, "limit").getDouble(), 5.0);
+    // Without a default: the type's zero.
+    EXPECT_EQ(read(kName, "name").kind(), K::String);
+    EXPECT_EQ(read(kName, "name").getString().str(), "");
+}
+
+TEST_F(ToolSession, DefaultsFollowTheValuesTheyDependOn) {
+    session.applySettings({"speed=4"});
+    EXPECT_EQ(read(kLimit, "limit").getDouble(), 8.0);
+    session.applySettings({"limit=3"});
+    EXPECT_EQ(read(kLimit, "limit").getInt(), 3);
+}
+
+TEST_F(ToolSession, DefaultThatReadsItselfEndsWithTheFallback) {
+    // The inner read finds the default in progress and answers the integer zero.
+    const CDDCommonVariant loop = read(kLoop, "loop");
+    EXPECT_EQ(loop.kind(), K::Int);
+    EXPECT_EQ(loop.getInt(), 1);
+}
+
+TEST_F(ToolSession, VariableOutsideTheCatalogueReadsZero) {
+    const CDDCommonVariant ghost = read(99, "ghost");
+    EXPECT_EQ(ghost.kind(), K::Int);
+    EXPECT_EQ(ghost.getInt(), 0);
+}
+
+TEST_F(ToolSession, DefaultCalculationsStayOutOfTheTranscript) {
+    session.host().transcript.clear();
+    read(kLimit, "limit");
+    EXPECT_EQ(session.host().transcript, (std::vector<refhost::Call>{{"getVariableValue", "limit"}}));
+}
+
+TEST_F(ToolSession, ValidityReadsThroughTheHost) {
+    EXPECT_TRUE(session.validity(kMenu));
+    session.applySettings({"speed=12.5"});
+    session.host().transcript.clear();
+    EXPECT_FALSE(session.validity(kMenu));
+    EXPECT_EQ(session.host().transcript,
+              (std::vector<refhost::Call>{{"getDefinitionContainer", ""}, {"getVariableValue", "speed"}}));
+    EXPECT_THROW(session.validity(kCommand), BadInput);
+}
+
+TEST_F(ToolSession, ItemJsonCalculatesAFreshObject) {
+    const dtmhost::Json limit = session.itemJson(session.resolveItem("limit"));
+    EXPECT_EQ(limit["calculated"], true);
+    EXPECT_EQ(limit["valid"], true);
+    EXPECT_EQ(limit["type"]["default"], 5.0);
+    const dtmhost::Json menu = session.itemJson(session.resolveItem("5"));
+    EXPECT_EQ(menu["name"], "menu");
+    EXPECT_EQ(menu["valid"], true);
+    EXPECT_FALSE(session.itemJson(kCommand).contains("valid"));
+}
+
+TEST_F(ToolSession, UnknownItemsAreBadInput) {
+    for (const char* item : {"", "0", "7", "-1", "spee", "speed ", "1x"}) EXPECT_THROW(session.resolveItem(item), BadInput) << item;
+}
+
+struct SettingCase {
+    const char* setting;
+    const char* name;
+    K kind;
+    std::string text;  // the stored value's text
+};
+
+class ToolSettings : public ToolSession, public testing::WithParamInterface<SettingCase> {};
+
+TEST_P(ToolSettings, StoresTheValueInTheVariablesKind) {
+    const SettingCase& c = GetParam();
+    session.applySettings({c.setting});
+    const auto stored = session.host().storedValue(c.name);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->kind(), c.kind);
+    EXPECT_EQ(stored->getString().str(), c.text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ToolSettings, testing::Values(
+    SettingCase{"speed=1.5", "speed", K::Float, "1.5"},
+    SettingCase{"speed=-3", "speed", K::Float, "-3"},
+    SettingCase{"limit=0x10", "limit", K::Int, "16"},
+    SettingCase{"limit=-2147483648", "limit", K::Int, "-2147483648"},
+    SettingCase{"limit=4294967295", "limit", K::Int, "-1"},
+    SettingCase{"name=", "name", K::String, ""},
+    SettingCase{"name=a=b", "name", K::String, "a=b"},
+    SettingCase{"name=Gr\xC3\xBC\xC3\x9F" "e", "name", K::String, "Gr\xFC\xDF" "e"}));
+// clang-format on
+
+class ToolBadSettings : public ToolSession, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ToolBadSettings, AreRefusedBeforeAnyIsStored) {
+    EXPECT_THROW(session.applySettings({"speed=7", GetParam()}), BadInput);
+    EXPECT_TRUE(session.host().values().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToolBadSettings,
+                         testing::Values("speed", "=1", "speed=", "speed=fast", "speed= 1", "speed=1e39", "speed=nan",
+                                         "limit=1.5", "limit=", "limit=4294967296", "limit=-2147483649", "limit=0x",
+                                         "name=\xE2\x82\xAC", "menu=1", "command=1", "nothing=1"));
+
+}  // namespace
