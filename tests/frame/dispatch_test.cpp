@@ -1,0 +1,251 @@
+// Dispatch of calculate, validity and execute requests by item id, and the one failure
+// report the module sends to the host's log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame_support.h"
+
+namespace {
+
+using dtm::Id;
+using dtm::ItemKind;
+using dtm::num;
+using frametest::catalogueDefinition;
+using frametest::kContext;
+
+const std::string kPrefix = ":   0,  0 : ";
+
+class Dispatch : public frametest::SharedModuleTest {
+protected:
+    void SetUp() override { host().transcript.clear(); }
+
+    // The report the host log must have received, and nothing else.
+    static std::vector<refhost::Call> report(const std::string& text) {
+        return {{"getHostLog", ""}, {"logMessage", text}};
+    }
+};
+
+// ---- calculate ----
+
+struct Outcome {
+    bool sameObject;
+    bool available;
+};
+
+// One calculate entry: an object of the entry's class, passed in with its attributes marked
+// available, so that a callback shows by clearing the mark.
+template <class Object, class Param = Object, class... Extra>
+Outcome callEntry(AttributeCalculationBase& module, const CDDDefinition& def, Extra... extra) {
+    Object object(def, extra...);
+    object.putAttributesAvailable(true);
+    Param* passed = &object;
+    const auto* result = module.calculateAttributes(kContext, passed);
+    return {result == passed, object.getAttributesAvailable()};
+}
+
+using EntryCall = Outcome (*)(AttributeCalculationBase&, const CDDDefinition&);
+
+Outcome callBlockEntry(AttributeCalculationBase& module, const CDDDefinition& def) {
+    return callEntry<CDDBlock>(module, def, ddBlockKind0);
+}
+
+struct Entry {
+    const char* name;
+    EntryCall call;
+};
+
+// All eighteen entries, each with an object of its own class.
+const Entry kEntries[] = {
+    {"Variable", callEntry<CDDVariable>},
+    {"Command", callEntry<CDDCommand>},
+    {"Menu", callEntry<CDDMenu>},
+    {"EditDisplay", callEntry<CDDEditDisplay>},
+    {"Method", callEntry<CDDMethod>},
+    {"Refresh", callEntry<CDDRefresh>},
+    {"Unit", callEntry<CDDUnit>},
+    {"WriteAsOne", callEntry<CDDWriteAsOne>},
+    {"Array", callEntry<CDDArray>},
+    {"Collection", callEntry<CDDCollection>},
+    {"ItemArray", callEntry<CDDItemArray>},
+    {"Connection", callEntry<CDDConnection>},
+    {"Block", callBlockEntry},
+    {"Record", callEntry<CDDRecord>},
+    {"VariableList", callEntry<CDDVariableList>},
+    {"ResponseCodes", callEntry<CDDResponseCodes>},
+    {"Object", callEntry<CDDVariable, CDDObject>},
+    {"Persistent", callEntry<CDDVariable, CDDPersistent>},
+};
+
+TEST_F(Dispatch, IdsOutsideTheCatalogueComeBackUnchangedThroughEveryEntry) {
+    for (DDLong id : {-1, -2147483647 - 1, 0, 2820, 100000}) {
+        const CDDDefinition def(id, CStrPP("outside"), ddObjectKindVariable);
+        for (const Entry& e : kEntries) {
+            const Outcome o = e.call(module(), def);
+            EXPECT_TRUE(o.sameObject) << e.name << " " << id;
+            EXPECT_TRUE(o.available) << e.name << " " << id;
+        }
+    }
+    EXPECT_TRUE(host().transcript.empty());
+}
+
+TEST_F(Dispatch, ObjectsThatAreNoItemComeBackUnchanged) {
+    CDDCommonVariant value(1);
+    CStrPP text("x");
+    EXPECT_EQ(module().calculateAttributes(kContext, static_cast<CDDPersistent*>(&value)), &value);
+    EXPECT_EQ(module().calculateAttributes(kContext, static_cast<CDDPersistent*>(&text)), &text);
+    EXPECT_TRUE(host().transcript.empty());
+}
+
+// An item whose subsystem is not built yet answers with its attributes not available.
+TEST_F(Dispatch, ItemsNotBuiltYetAreNotAvailable) {
+    struct Case {
+        ItemKind kind;
+        EntryCall call;
+    };
+    const Case cases[] = {
+        {ItemKind::Variable, callEntry<CDDVariable>},
+        {ItemKind::Command, callEntry<CDDCommand>},
+        {ItemKind::Menu, callEntry<CDDMenu>},
+        {ItemKind::Method, callEntry<CDDMethod>},
+        {ItemKind::Collection, callEntry<CDDCollection>},
+        {ItemKind::Unit, callEntry<CDDUnit>},
+        {ItemKind::Refresh, callEntry<CDDRefresh>},
+        {ItemKind::Block, callBlockEntry},
+    };
+    int tried = 0;
+    for (const Case& c : cases) {
+        const DDLong id = frametest::firstUnbuilt(frame(), c.kind);
+        if (!id) continue;
+        ++tried;
+        const Outcome o = c.call(module(), *frame().definitionAt(id));
+        EXPECT_TRUE(o.sameObject) << id;
+        EXPECT_FALSE(o.available) << id;
+    }
+    if (!tried) GTEST_SKIP() << "every item is built";
+    EXPECT_TRUE(host().transcript.empty());
+}
+
+// The entries differ only in the class the host passes; the same object gives the same answer.
+TEST_F(Dispatch, EntriesAnswerAlikeForOneObject) {
+    const DDLong id = frametest::firstUnbuilt(frame(), ItemKind::Variable);
+    if (!id) GTEST_SKIP() << "every variable is built";
+    const CDDDefinition& def = *frame().definitionAt(id);
+    for (EntryCall call : {EntryCall{callEntry<CDDVariable>}, EntryCall{callEntry<CDDVariable, CDDObject>},
+                           EntryCall{callEntry<CDDVariable, CDDPersistent>}}) {
+        const Outcome o = call(module(), def);
+        EXPECT_TRUE(o.sameObject);
+        EXPECT_FALSE(o.available);
+    }
+}
+
+// ---- execute ----
+
+TEST_F(Dispatch, ExecuteWithNegativeIdAnswersMinusOneSilently) {
+    for (DDLong id : {-1, -5, -2147483647 - 1}) {
+        CDDMethod method(CDDDefinition(id, CStrPP("negative"), ddObjectKindMethod));
+        EXPECT_EQ(module().executeMethod(kContext, &method, 7, true), -1);
+    }
+    EXPECT_TRUE(host().transcript.empty());
+}
+
+TEST_F(Dispatch, ExecuteOfNoMethodIdReportsOnce) {
+    const CDDDefinition defs[] = {
+        catalogueDefinition(Id::__TRV__phys_software_rev),  // a variable
+        catalogueDefinition(Id::Menu_File),                 // a menu between two method ids
+        CDDDefinition(0, CStrPP("zero"), ddObjectKindMethod),
+        CDDDefinition(2820, CStrPP("beyond"), ddObjectKindMethod),
+    };
+    for (const CDDDefinition& def : defs) {
+        host().transcript.clear();
+        CDDMethod method(def);
+        EXPECT_EQ(module().executeMethod(kContext, &method, 0, false), -1);
+        EXPECT_EQ(host().transcript, report(kPrefix + "illegal method ID (execute)")) << def.getID();
+    }
+}
+
+TEST_F(Dispatch, ExecuteOfAMethodNotBuiltYetRunsNothing) {
+    const DDLong id = frametest::firstUnbuilt(frame(), ItemKind::Method);
+    if (!id) GTEST_SKIP() << "every method is built";
+    CDDMethod method(*frame().definitionAt(id));
+    EXPECT_EQ(module().executeMethod(kContext, &method, 3, true), -1);
+    EXPECT_TRUE(host().transcript.empty());
+}
+
+// The lowest and the highest built method each reach their own procedure, which sees the
+// request's context and call argument; the procedure's result comes back unchanged.
+TEST_F(Dispatch, ExecuteRunsTheMethodsOwnProcedure) {
+    std::vector<DDLong> built;
+    for (const dtm::ItemRow& row : dtm::kItems)
+        if (row.kind == ItemKind::Method && frame().binding(row.id).exec) built.push_back(row.id);
+    if (built.empty()) GTEST_SKIP() << "no method is built yet";
+    for (DDLong id : {built.front(), built.back()}) {
+        host().transcript.clear();
+        CDDMethod method(*frame().definitionAt(id));
+        const DDLong result = module().executeMethod(kContext, &method, 77, false);
+        const auto& calls = host().transcript;
+        const std::string name = frame().definitionAt(id)->getName().str();
+        ASSERT_FALSE(calls.empty()) << name;
+        EXPECT_NE(std::find(calls.begin(), calls.end(), refhost::Call{"createMethodServices", std::to_string(kContext)}),
+                  calls.end())
+            << name;
+        const auto begin = std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.op == "beginMethod"; });
+        ASSERT_NE(begin, calls.end()) << name;
+        EXPECT_EQ(begin->detail, name + " context=" + std::to_string(kContext) + " argument=77");
+        EXPECT_EQ(calls.back(), (refhost::Call{"endMethod", std::to_string(result)})) << name;
+    }
+}
+
+// ---- validity ----
+
+using ValidityCall = bool (*)(AttributeCalculationBase&, const CDDDefinition&);
+
+template <class Object, bool (AttributeCalculationBase::*Op)(DDLong, Object*)>
+bool askValidity(AttributeCalculationBase& module, const CDDDefinition& def) {
+    Object object(def);
+    return (module.*Op)(kContext, &object);
+}
+
+struct ValidityOp {
+    const char* name;
+    ValidityCall call;
+    const char* message;
+    Id otherKind;  // an item of another kind, which this operation rejects
+};
+
+const ValidityOp kValidityOps[] = {
+    {"Variable", askValidity<CDDVariable, &AttributeCalculationBase::calcVariableValidity>,
+     "illegal object ID (calculate Variable validity) for object ", Id::Menu_File},
+    {"Method", askValidity<CDDMethod, &AttributeCalculationBase::calcMethodValidity>,
+     "illegal object ID (calculate Method validity) for object ", Id::__TRV__phys_software_rev},
+    {"Menu", askValidity<CDDMenu, &AttributeCalculationBase::calcMenuValidity>,
+     "illegal object ID (calculate Menu validity) for object ", Id::read__TRV__software_rev},
+};
+
+TEST_F(Dispatch, ValidityOfAnotherKindReportsWithTheItemName) {
+    for (const ValidityOp& op : kValidityOps) {
+        host().transcript.clear();
+        EXPECT_FALSE(op.call(module(), catalogueDefinition(op.otherKind))) << op.name;
+        EXPECT_EQ(host().transcript, report(kPrefix + op.message + std::string(dtm::itemName(op.otherKind))));
+    }
+}
+
+TEST_F(Dispatch, ValidityOutsideTheCatalogueReportsWithTheGivenName) {
+    for (const ValidityOp& op : kValidityOps) {
+        for (DDLong id : {0, 2820}) {
+            host().transcript.clear();
+            EXPECT_FALSE(op.call(module(), CDDDefinition(id, CStrPP("no_such_item"), ddObjectKindVariable)));
+            EXPECT_EQ(host().transcript, report(kPrefix + op.message + "no_such_item")) << op.name << " " << id;
+        }
+    }
+}
+
+TEST_F(Dispatch, ValidityWithNegativeIdIsFalseSilently) {
+    for (const ValidityOp& op : kValidityOps)
+        EXPECT_FALSE(op.call(module(), CDDDefinition(-1, CStrPP("negative"), ddObjectKindVariable))) << op.name;
+    EXPECT_TRUE(host().transcript.empty());
+}
+
+}  // namespace
