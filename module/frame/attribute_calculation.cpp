@@ -38,8 +38,9 @@ void AttributeCalculation::fillCallbackTable() {
 
 CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object) {
     const DDLong id = object->getcDefinition()->getID();
-    // Ids outside the catalogue, and requests without a host, are answered like a negative id.
-    if (!isItemId(id) || !host_) return object;
+    // Ids outside the catalogue, and requests without a host or a catalogue, are answered like a
+    // negative id: item functions need both.
+    if (!isItemId(id) || !servesRequests()) return object;
     const ItemBinding& b = callbacks_[static_cast<std::size_t>(id)];
     return b.calc(*this, context, object, b.row);
 }
@@ -56,7 +57,7 @@ void AttributeCalculation::reportFailure(const CStrPP& text) const {
 bool AttributeCalculation::validity(DDLong context, CDDObject* object, ItemKind kind, const char* message) {
     const CDDDefinition* def = object->getcDefinition();
     const DDLong id = def->getID();
-    if (id < 0 || !host_) return false;
+    if (id < 0 || !servesRequests()) return false;
     if (itemKind(id) != kind) {
         const CStrPP withMessage = concatStrings(CStrPP(kReportPrefix), CStrPP(message));
         // The name comes from the object's definition asked again, as the host may answer anew.
@@ -81,7 +82,7 @@ bool AttributeCalculation::calcMenuValidity(DDLong context, CDDMenu* menu) {
 
 DDLong AttributeCalculation::executeMethod(DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort) {
     const DDLong id = method->getcDefinition()->getID();
-    if (id < 0 || !host_) return -1;
+    if (id < 0 || !servesRequests()) return -1;
     if (itemKind(id) != ItemKind::Method) {
         reportFailure(CStrPP(":   0,  0 : illegal method ID (execute)"));
         return -1;

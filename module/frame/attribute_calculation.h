@@ -59,6 +59,7 @@ private:
     T* dispatch(DDLong context, T* object) {
         return static_cast<T*>(calculate(context, object));
     }
+    bool servesRequests() const { return host_ && definitions_[1]; }
     CDDObject* calculate(DDLong context, CDDObject* object);
     bool validity(DDLong context, CDDObject* object, ItemKind kind, const char* message);
     void fillCallbackTable();

@@ -8,11 +8,12 @@
 #include <initializer_list>
 
 #include "catalogue/items.h"
+#include "frame/current_values.h"
 
 namespace dtm::validity {
 
 // The library operator a comparison calls: ==, != or >.
-enum class Op : std::uint8_t { Eq, Ne, Gt };
+using Op = Cmp;
 
 // The variable's current value (left operand) against an integer constant (right operand).
 struct Comparison {

@@ -1,6 +1,6 @@
 #include "validity/validity.h"
 
-#include "frame/helpers.h"
+#include "frame/current_values.h"
 #include "validity/rule.h"
 
 namespace dtm::validity {
@@ -25,22 +25,11 @@ public:
 
 private:
     // Nothing is cached: each read asks the host for its container and the value anew.
-    const CDDCommonVariant& read(Id variable) {
-        const CDDCommonVariant* value =
-            values_.add(ac_.host()->getDefinitionContainer()->getVariableValue(context_, ac_.definition(variable)));
-        // A host that answers with no value is compared as an empty value: equal to no number.
-        return value ? *value : noValue_;
-    }
+    const CDDCommonVariant& read(Id variable) { return readCurrentValue(ac_, context_, values_, variable); }
 
     bool compare(const Comparison& c) {
         const CDDCommonVariant& value = read(c.variable);
-        const CDDCommonVariant constant(c.constant);
-        switch (c.op) {
-        case Op::Eq: return value == constant;
-        case Op::Ne: return value != constant;
-        case Op::Gt: return value > constant;
-        }
-        return false;
+        return compareValues(value, c.op, CDDCommonVariant(c.constant));
     }
 
     // Groups in order; within a group the first failing comparison ends it, the first group
@@ -73,7 +62,6 @@ private:
 
     AttributeCalculation& ac_;
     const DDLong context_;
-    const CDDCommonVariant noValue_;
     OwnedTemporaries values_;
 };
 

@@ -132,6 +132,24 @@ TEST(Lifecycle, ReattachedObjectUsesTheNewHost) {
     EXPECT_EQ(second.log.size(), 1u);
 }
 
+// Item functions address other items through the catalogue, so nothing runs before it exists.
+TEST(Lifecycle, RequestsBeforeTheCatalogueAnswerLikeANegativeId) {
+    refhost::ReferenceHost host;
+    std::unique_ptr<AttributeCalculationBase> module(GetAttributeCalculation());
+    module->attachHost(&host);
+    host.transcript.clear();
+
+    CDDVariable variable(catalogueDefinition(Id::trans1_calibration_factor));
+    variable.putAttributesAvailable(true);
+    EXPECT_EQ(module->calculateAttributes(kContext, &variable), &variable);
+    EXPECT_TRUE(variable.getAttributesAvailable());
+    EXPECT_FALSE(module->calcVariableValidity(kContext, &variable));
+    CDDMethod method(catalogueDefinition(Id::method_float_sync__trans1_zero_point_WITH_trans1_zero_point_qxv));
+    EXPECT_FALSE(module->calcMethodValidity(kContext, &method));
+    EXPECT_EQ(module->executeMethod(kContext, &method, 0, false), -1);
+    EXPECT_TRUE(host.transcript.empty());
+}
+
 // ---- requests without a host ----
 
 enum class NoHost { NeverAttached, Detached, AttachedNull };

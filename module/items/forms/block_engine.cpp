@@ -11,18 +11,8 @@ DDLong blockNumber(AttributeCalculation& ac, DDLong context, OwnedTemporaries& t
     const BlockNumberChoice& choice = row.choice;
     if (choice.variable == Id{}) return row.number;
     const CDDCommonVariant constant(static_cast<int>(choice.constant));
-    const CDDCommonVariant* current = temporaries.add(
-        ac.host()->getDefinitionContainer()->getVariableValue(context, ac.definition(choice.variable)));
-    // A host that has no value gives the number of a failed comparison rather than a crash.
-    if (!current) return choice.otherwise;
-    bool holds = false;
-    switch (choice.cmp) {
-    case Cmp::Eq: holds = *current == constant; break;
-    case Cmp::Ne: holds = *current != constant; break;
-    case Cmp::Lt: holds = *current < constant; break;
-    case Cmp::Gt: holds = *current > constant; break;
-    }
-    return holds ? row.number : choice.otherwise;
+    const CDDCommonVariant& current = readCurrentValue(ac, context, temporaries, choice.variable);
+    return compareValues(current, choice.cmp, constant) ? row.number : choice.otherwise;
 }
 
 CDDObject* calcBlock(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {

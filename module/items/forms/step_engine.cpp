@@ -24,9 +24,7 @@ public:
     }
 
 private:
-    CDDCommonVariant* read(Id var) {
-        return temporaries_.add(ac_.host()->getDefinitionContainer()->getVariableValue(context_, ac_.definition(var)));
-    }
+    const CDDCommonVariant* read(Id var) { return &readCurrentValue(ac_, context_, temporaries_, var); }
 
     CDDCommonVariant value(const Value& x) {
         const CDDCommonVariant operand = x.doubleOperand ? CDDCommonVariant(x.d) : CDDCommonVariant(static_cast<int>(x.i));
@@ -51,14 +49,7 @@ private:
 
     bool compare(const Step& s) {
         const CDDCommonVariant constant = value(s.value);
-        const CDDCommonVariant& current = *read(s.id);
-        switch (static_cast<Cmp>(s.a)) {
-        case Cmp::Eq: return current == constant;
-        case Cmp::Ne: return current != constant;
-        case Cmp::Lt: return current < constant;
-        case Cmp::Gt: return current > constant;
-        }
-        return false;
+        return compareValues(*read(s.id), static_cast<Cmp>(s.a), constant);
     }
 
     // The first step at nesting depth 0 from p that is one of the given ops.

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "catalogue/items.h"
+#include "frame/current_values.h"
 
 namespace dtm::forms {
 
@@ -39,7 +40,7 @@ constexpr Value readDivided(Id var, int i) { return {.kind = Value::ReadDivided,
 // The text of a variable's current value.
 constexpr Value readText(Id var) { return {.kind = Value::ReadText, .var = var}; }
 
-enum class Cmp : std::uint8_t { Eq, Ne, Lt, Gt };
+using dtm::Cmp;
 
 enum class Op : std::uint8_t {
     Item,
