@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 #include "platform/registry.h"
@@ -43,6 +44,21 @@ void printJsonOrText(const Json& j, const Options& o) {
     else
         printTree(std::cout, j, langOf(o.lang));
 }
+
+// One after the other: JSON Lines, or text blocks parted by an empty line.
+class ItemPrinter {
+public:
+    explicit ItemPrinter(const Options& o) : o_(o) {}
+    void operator()(const Json& j) {
+        if (!o_.json && !first_) std::cout << '\n';
+        first_ = false;
+        printJsonOrText(j, o_);
+    }
+
+private:
+    const Options& o_;
+    bool first_ = true;
+};
 
 // ---- info ----
 
@@ -151,13 +167,8 @@ int runShow(const Options& o) {
     Session session(o.module);
     session.applySettings(o.settings);
     const std::vector<DDLong> ids = resolveAll(session, o.items);
-    bool first = true;
-    for (DDLong id : ids) {
-        const Json item = session.itemJson(id);
-        if (!o.json && !first) std::cout << '\n';
-        first = false;
-        printJsonOrText(item, o);
-    }
+    ItemPrinter print(o);
+    for (DDLong id : ids) print(session.itemJson(id));
     return 0;
 }
 
@@ -182,6 +193,7 @@ int runValidity(const Options& o) {
     Session session(o.module);
     session.applySettings(o.settings);
     const std::vector<DDLong> ids = resolveAll(session, o.items);
+    ItemPrinter print(o);
     for (DDLong id : ids) {
         session.host().transcript.clear();
         const bool valid = session.validity(id);
@@ -189,7 +201,7 @@ int runValidity(const Options& o) {
                              {"name", session.host().prototype(id)->getDefinition().getName().str()},
                              {"valid", valid},
                              {"reads", variablesRead(session.host().transcript)}};
-        printJsonOrText(answer, o);
+        print(answer);
     }
     return 0;
 }
@@ -300,7 +312,7 @@ int run(int argc, char** argv) {
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     runCmd->add_option("--abort-at", o.abortAt, "The abort check (from 1) that finds an abort pending")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     runCmd->add_flag("--suppress-abort", o.suppressAbort, "Run with aborts suppressed");
     runCmd->add_flag("--json", o.json, "JSON output");
     addSettings(runCmd, o);
