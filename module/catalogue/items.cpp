@@ -8,31 +8,6 @@ namespace dtm {
 using namespace std::string_view_literals;
 
 namespace {
-// clang-format off
-constexpr std::array<ItemRow, kTableSize> buildItems() {
-    return {{
-        ItemRow{},
-#define DD_VARIABLE(id, name, type, mask) ItemRow{id, #name ""sv, ItemKind::Variable, static_cast<enumDDVariableType>(type), mask},
-#define DD_COMMAND(id, name) ItemRow{id, #name ""sv, ItemKind::Command},
-#define DD_MENU(id, name) ItemRow{id, #name ""sv, ItemKind::Menu},
-#define DD_METHOD(id, name) ItemRow{id, #name ""sv, ItemKind::Method},
-#define DD_BLOCK(id, name) ItemRow{id, #name ""sv, ItemKind::Block},
-#define DD_COLLECTION(id, name) ItemRow{id, #name ""sv, ItemKind::Collection},
-#define DD_UNIT(id, name) ItemRow{id, #name ""sv, ItemKind::Unit},
-#define DD_REFRESH(id, name) ItemRow{id, #name ""sv, ItemKind::Refresh},
-#include "catalogue/item_list.inc"
-#undef DD_VARIABLE
-#undef DD_COMMAND
-#undef DD_MENU
-#undef DD_METHOD
-#undef DD_BLOCK
-#undef DD_COLLECTION
-#undef DD_UNIT
-#undef DD_REFRESH
-    }};
-}
-// clang-format on
-
 constexpr bool denseInIdOrder(const std::array<ItemRow, kTableSize>& rows) {
     for (std::size_t i = 1; i < rows.size(); ++i)
         if (rows[i].id != static_cast<DDLong>(i) || rows[i].kind == ItemKind::None) return false;
@@ -44,18 +19,16 @@ constexpr std::size_t countKind(const std::array<ItemRow, kTableSize>& rows, Ite
 }
 }  // namespace
 
-constexpr std::array<ItemRow, kTableSize> kItemRows = buildItems();
-const std::array<ItemRow, kTableSize> kItems = kItemRows;
 
-static_assert(denseInIdOrder(kItemRows), "every id from 1 to 2819 has exactly one row, in id order");
-static_assert(countKind(kItemRows, ItemKind::Variable) == 1185);
-static_assert(countKind(kItemRows, ItemKind::Command) == 858);
-static_assert(countKind(kItemRows, ItemKind::Menu) == 583);
-static_assert(countKind(kItemRows, ItemKind::Method) == 121);
-static_assert(countKind(kItemRows, ItemKind::Collection) == 31);
-static_assert(countKind(kItemRows, ItemKind::Unit) == 28);
-static_assert(countKind(kItemRows, ItemKind::Refresh) == 1);
-static_assert(countKind(kItemRows, ItemKind::Block) == 12);
+static_assert(denseInIdOrder(kItems), "every id from 1 to 2819 has exactly one row, in id order");
+static_assert(countKind(kItems, ItemKind::Variable) == 1185);
+static_assert(countKind(kItems, ItemKind::Command) == 858);
+static_assert(countKind(kItems, ItemKind::Menu) == 583);
+static_assert(countKind(kItems, ItemKind::Method) == 121);
+static_assert(countKind(kItems, ItemKind::Collection) == 31);
+static_assert(countKind(kItems, ItemKind::Unit) == 28);
+static_assert(countKind(kItems, ItemKind::Refresh) == 1);
+static_assert(countKind(kItems, ItemKind::Block) == 12);
 
 const ItemRow& itemRow(Id id) { return kItems[static_cast<std::size_t>(num(id))]; }
 std::string_view itemName(Id id) { return itemRow(id).name; }

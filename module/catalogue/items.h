@@ -13,25 +13,9 @@ inline constexpr DDLong kMaxItemId = 2819;
 inline constexpr std::size_t kTableSize = kMaxItemId + 1;
 
 enum class Id : DDLong {
-#define DD_VARIABLE(id, name, type, mask) name = id,
-#define DD_ITEM(id, name) name = id,
-#define DD_COMMAND DD_ITEM
-#define DD_MENU DD_ITEM
-#define DD_METHOD DD_ITEM
-#define DD_BLOCK DD_ITEM
-#define DD_COLLECTION DD_ITEM
-#define DD_UNIT DD_ITEM
-#define DD_REFRESH DD_ITEM
-#include "catalogue/item_list.inc"
-#undef DD_VARIABLE
-#undef DD_ITEM
-#undef DD_COMMAND
-#undef DD_MENU
-#undef DD_METHOD
-#undef DD_BLOCK
-#undef DD_COLLECTION
-#undef DD_UNIT
-#undef DD_REFRESH
+#define DD_ROW(id, name, kind, type, mask) name = id,
+#include "catalogue/item_rows.h"
+#undef DD_ROW
 };
 
 constexpr DDLong num(Id id) { return static_cast<DDLong>(id); }
@@ -46,8 +30,14 @@ struct ItemRow {
     std::uint32_t classMask = 0;                               // variables only
 };
 
-// Indexed by id; row 0 belongs to no item.
-extern const std::array<ItemRow, kTableSize> kItems;
+// Indexed by id; row 0 belongs to no item. Usable at compile time.
+inline constexpr std::array<ItemRow, kTableSize> kItems = {{
+    ItemRow{},
+#define DD_ROW(id, name, kind, type, mask) \
+    ItemRow{id, std::string_view(#name, sizeof(#name) - 1), ItemKind::kind, static_cast<enumDDVariableType>(type), mask},
+#include "catalogue/item_rows.h"
+#undef DD_ROW
+}};
 
 constexpr bool isItemId(DDLong id) { return id >= 1 && id <= kMaxItemId; }
 const ItemRow& itemRow(Id id);

@@ -37,7 +37,7 @@ constexpr bool everyVariableOnce() {
             if (facts::kind(v) != ItemKind::Variable || seen[id]) return false;
             seen[id] = true;
         }
-    for (const facts::Fact& f : facts::kFacts) variables += f.kind == ItemKind::Variable;
+    for (const ItemRow& f : kItems) variables += f.kind == ItemKind::Variable;
     return std::size(kFirstRun) + std::size(kSecondRun) == variables;
 }
 static_assert(everyVariableOnce(), "every variable is handed over exactly once");

@@ -33,7 +33,7 @@ struct CommandTransfer {
 
 constexpr std::size_t countOf(ItemKind kind) {
     std::size_t n = 0;
-    for (const facts::Fact& f : facts::kFacts) n += f.kind == kind;
+    for (const ItemRow& f : kItems) n += f.kind == kind;
     return n;
 }
 

@@ -250,29 +250,6 @@ constexpr RuleRow kRuleRows[] = {
 };
 // clang-format on
 
-// The kind of every id, from the item list.
-constexpr std::array<ItemKind, kTableSize> kKinds = {
-    ItemKind::None,
-#define DD_VARIABLE(id, name, type, mask) ItemKind::Variable,
-#define DD_MENU(id, name) ItemKind::Menu,
-#define DD_METHOD(id, name) ItemKind::Method,
-#define DD_NO_RULE(id, name) ItemKind::None,
-#define DD_COMMAND DD_NO_RULE
-#define DD_BLOCK DD_NO_RULE
-#define DD_COLLECTION DD_NO_RULE
-#define DD_UNIT DD_NO_RULE
-#define DD_REFRESH DD_NO_RULE
-#include "catalogue/item_list.inc"
-#undef DD_VARIABLE
-#undef DD_MENU
-#undef DD_METHOD
-#undef DD_NO_RULE
-#undef DD_COMMAND
-#undef DD_BLOCK
-#undef DD_COLLECTION
-#undef DD_UNIT
-#undef DD_REFRESH
-};
 
 constexpr std::int16_t kAlwaysValid = -1;
 
@@ -280,7 +257,7 @@ constexpr bool rowsNameDistinctRuleItems() {
     std::array<bool, kTableSize> seen{};
     for (const RuleRow& row : kRuleRows) {
         const auto id = static_cast<std::size_t>(num(row.id));
-        if (seen[id] || kKinds[id] == ItemKind::None) return false;
+        if (seen[id] || kItems[id].kind == ItemKind::None) return false;
         seen[id] = true;
     }
     return std::is_sorted(std::begin(kRuleRows), std::end(kRuleRows),
@@ -303,7 +280,7 @@ template <class Pred>
 constexpr int countItems(ItemKind kind, Pred pred) {
     int n = 0;
     for (std::size_t id = 1; id < kTableSize; ++id)
-        if (kKinds[id] == kind && pred(kRuleIndex[id])) ++n;
+        if (kItems[id].kind == kind && pred(kRuleIndex[id])) ++n;
     return n;
 }
 
