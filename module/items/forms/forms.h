@@ -149,8 +149,17 @@ DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DD
 
 // Family bodies shared by many procedures.
 void copyActionIntToTarget(MethodRun& run, const MethodRow& row);  // getActionIntValue -> putIntValue(target)
-void copyIntSourceToTarget(MethodRun& run, const MethodRow& row);  // getIntValue -> putIntValue
-void copyLongSourceToTarget(MethodRun& run, const MethodRow& row); // getLongValue -> putLongValue
-void copyFloatSourceToTarget(MethodRun& run, const MethodRow& row);// getFloatValue -> putFloatValue
+
+// Reads the source with one get operation, writes it to the target with the matching put
+// operation, then asks the host to keep the values.
+template <auto Get, auto Put>
+void copySourceToTarget(MethodRun& run, const MethodRow& row) {
+    const auto value = (run.*Get)(row.source);
+    (run.*Put)(row.target, value);
+    run.saveValues();
+}
+inline constexpr MethodBody copyIntSourceToTarget = copySourceToTarget<&MethodRun::intValue, &MethodRun::putInt>;
+inline constexpr MethodBody copyLongSourceToTarget = copySourceToTarget<&MethodRun::longValue, &MethodRun::putLong>;
+inline constexpr MethodBody copyFloatSourceToTarget = copySourceToTarget<&MethodRun::floatValue, &MethodRun::putFloat>;
 
 }  // namespace dtm::forms

@@ -124,24 +124,6 @@ void copyActionIntToTarget(MethodRun& run, const MethodRow& row) {
     run.saveValues();
 }
 
-void copyIntSourceToTarget(MethodRun& run, const MethodRow& row) {
-    const int value = run.intValue(row.source);
-    run.putInt(row.target, value);
-    run.saveValues();
-}
-
-void copyLongSourceToTarget(MethodRun& run, const MethodRow& row) {
-    const DDLong value = run.longValue(row.source);
-    run.putLong(row.target, value);
-    run.saveValues();
-}
-
-void copyFloatSourceToTarget(MethodRun& run, const MethodRow& row) {
-    const float value = run.floatValue(row.source);
-    run.putFloat(row.target, value);
-    run.saveValues();
-}
-
 namespace {
 
 CDDObject* calcMethod(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
