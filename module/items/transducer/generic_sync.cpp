@@ -15,12 +15,13 @@ namespace {
 
 bool isConstant(const CDDNamedVariant& parameter) { return parameter.getName().Length() == 0; }
 
-// Two parameters, each a constant or the id of an item of the catalogue.
+// Two parameters, each a constant or the id of a variable of the catalogue: only a variable
+// has a current value to ask the host for.
 bool usable(const CDDNamedVariantList& parameters) {
     if (parameters.getCount() < 2) return false;
     const CDDNamedVariant* first = parameters.getBegin();
     for (const CDDNamedVariant* p : {first, parameters.getNext(first)})
-        if (!isConstant(*p) && !isItemId(p->getValue().getInt())) return false;
+        if (!isConstant(*p) && itemKind(p->getValue().getInt()) != ItemKind::Variable) return false;
     return true;
 }
 
