@@ -11,12 +11,12 @@ using refhost::Call;
 class RelationDependencies : public OneBuild {
 protected:
     static std::vector<Id> relationsOf(Id variable) {
-        return idsOf(built_->host.dependentRelations().at(dtm::num(variable)));
+        return idsOf(host().dependentRelations().at(dtm::num(variable)));
     }
     // The variables in the order handed over.
     static std::vector<Id> handOverOrder() {
         std::vector<Id> order;
-        for (const Call& c : callsOf(built_->host.transcript, "putDependentRelations"))
+        for (const Call& c : callsOf("putDependentRelations", buildCalls()))
             order.push_back(static_cast<Id>(dtm::findItem(c.detail)));
         return order;
     }
@@ -26,9 +26,9 @@ TEST_F(RelationDependencies, EveryVariableOnce) {
     std::size_t variables = 0;
     for (const dtm::ItemRow& row : dtm::kItems) variables += row.kind == dtm::ItemKind::Variable;
     EXPECT_EQ(variables, 1185u);
-    EXPECT_EQ(built_->host.dependentRelationCalls(), 1185);
-    ASSERT_EQ(built_->host.dependentRelations().size(), variables);
-    for (const auto& [id, relations] : built_->host.dependentRelations())
+    EXPECT_EQ(host().dependentRelationCalls(), 1185);
+    ASSERT_EQ(host().dependentRelations().size(), variables);
+    for (const auto& [id, relations] : host().dependentRelations())
         EXPECT_EQ(dtm::itemKind(id), dtm::ItemKind::Variable) << id;
 }
 
@@ -73,12 +73,12 @@ TEST_F(RelationDependencies, SevenSelectorsNameTheirUnitRelation) {
         SCOPED_TRACE(nameOf(variable));
         EXPECT_EQ(order.at(i), variable);
         EXPECT_EQ(relationsOf(variable), std::vector<Id>{relation});
-        const CDDDefinition& handed = built_->host.dependentRelations().at(dtm::num(variable)).front();
+        const CDDDefinition& handed = host().dependentRelations().at(dtm::num(variable)).front();
         EXPECT_EQ(handed.getName().str(), nameOf(relation));
         EXPECT_EQ(handed.getKind(), ddObjectKindUnit);
     }
     int nonEmpty = 0;
-    for (const auto& [id, relations] : built_->host.dependentRelations()) nonEmpty += !relations.empty();
+    for (const auto& [id, relations] : host().dependentRelations()) nonEmpty += !relations.empty();
     EXPECT_EQ(nonEmpty, 7);
 }
 
@@ -95,7 +95,7 @@ TEST_F(RelationDependencies, NamedVariablesGetEmptySets) {
 // After the last command's reply set: the container once, 1,006 variables, the container
 // again, the other 179, and nothing after.
 TEST_F(RelationDependencies, ContainerFetchedAtTheStartOfEachRun) {
-    const std::vector<Call> after = afterPrototypes(built_->host.transcript);
+    const std::vector<Call> after = afterPrototypes(buildCalls());
     const auto lastReply = std::find_if(after.rbegin(), after.rend(),
                                         [](const Call& c) { return c.op == "putTransactionReplySet"; });
     ASSERT_NE(lastReply, after.rend());

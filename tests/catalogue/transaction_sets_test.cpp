@@ -16,7 +16,7 @@ bool isRead(DDLong command) { return dtm::kItems[static_cast<std::size_t>(comman
 
 class TransactionSets : public OneBuild {
 protected:
-    static const std::map<DDLong, refhost::TransactionSets>& sets() { return built_->host.transactionSets(); }
+    static const std::map<DDLong, refhost::TransactionSets>& sets() { return host().transactionSets(); }
     static const refhost::TransactionSets& setsOf(Id command) { return sets().at(dtm::num(command)); }
     // The set a command fills: a read's reply, a write's request.
     static std::vector<Id> carried(Id command) {
@@ -39,7 +39,7 @@ TEST_F(TransactionSets, EveryCommandOnceWithOneRequestAndOneReply) {
 }
 
 TEST_F(TransactionSets, RequestThenReplyInAscendingCommandIdAfterThePrototypes) {
-    const std::vector<Call> after = afterPrototypes(built_->host.transcript);
+    const std::vector<Call> after = afterPrototypes(buildCalls());
     std::vector<Call> puts;
     for (const Call& c : after)
         if (c.op == "putTransactionRequestSet" || c.op == "putTransactionReplySet") puts.push_back(c);
@@ -59,7 +59,7 @@ TEST_F(TransactionSets, RequestThenReplyInAscendingCommandIdAfterThePrototypes) 
 // The container is asked for anew before each of the two calls of every command, and
 // nothing else reaches the host in between.
 TEST_F(TransactionSets, ContainerFetchedBeforeEachCall) {
-    const std::vector<Call> after = afterPrototypes(built_->host.transcript);
+    const std::vector<Call> after = afterPrototypes(buildCalls());
     ASSERT_GE(after.size(), 4u * 858u);
     for (std::size_t i = 0; i < 4u * 858u; i += 4) {
         const std::string& command = after[i + 1].detail;
@@ -284,7 +284,7 @@ TEST_F(TransactionSets, SetsHoldTheCatalogueVariables) {
     for (const auto& [id, s] : sets())
         for (const auto* side : {&s.request, &s.reply})
             for (const CDDDefinition& d : *side) {
-                const CDDDefinition* own = built_->ac.definitionAt(d.getID());
+                const CDDDefinition* own = ac().definitionAt(d.getID());
                 ASSERT_NE(own, nullptr) << d.getID();
                 EXPECT_EQ(d.getName().str(), own->getName().str());
                 EXPECT_EQ(d.getKind(), ddObjectKindVariable);
@@ -301,20 +301,21 @@ public:
 };
 
 TEST(TransactionSetsFailure, AHostErrorEndsTheBuildThere) {
-    Built<FailingHost> built;
-    EXPECT_THROW(built.build(), std::runtime_error);
-    const auto& sets = built.host.transactionSets();
+    FailingHost host;
+    dtm::AttributeCalculation ac;  // destroyed before its host
+    ac.attachHost(&host);
+    EXPECT_THROW(ac.buildCatalogue(), std::runtime_error);
+    const auto& sets = host.transactionSets();
     ASSERT_FALSE(sets.empty());
     EXPECT_EQ(sets.rbegin()->first, dtm::num(Id::read_func1_AI_out_scale_2));
     EXPECT_EQ(sets.rbegin()->second.replyCount, 0);
-    EXPECT_EQ(built.host.dependentRelationCalls(), 0);
+    EXPECT_EQ(host.dependentRelationCalls(), 0);
 }
 
 // For every command whose calculation is built, its transaction 0 names by reference data
 // items exactly the variables of its registered sets, in order.
 TEST(TransactionSetsAgainstCommands, BuiltCommandsTransferTheirDataItems) {
-    Built<> built;
-    built.build();
+    testsupport::BuiltModule<> built;
     int calculated = 0;
     for (const auto& [id, s] : built.host.transactionSets()) {
         CDDCommand command(*built.ac.definitionAt(id));

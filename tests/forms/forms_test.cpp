@@ -1,40 +1,18 @@
 // The item forms, run through the frame against the reference host.
 #include <gtest/gtest.h>
 
-#include "frame/attribute_calculation.h"
-#include "reference_host.h"
+#include "built_module.h"
 
 namespace {
 
 using dtm::Id;
 
-class FormsTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        host_ = new refhost::ReferenceHost;
-        ac_ = new dtm::AttributeCalculation;
-        ac_->attachHost(host_);
-        ac_->buildCatalogue();
-    }
-    static void TearDownTestSuite() {
-        delete ac_;
-        delete host_;
-    }
-    void SetUp() override { host_->transcript.clear(); }
-
-    static CDDDefinition def(Id id) { return *ac_->definitionAt(dtm::num(id)); }
-
-    static refhost::ReferenceHost* host_;
-    static dtm::AttributeCalculation* ac_;
-};
-
-refhost::ReferenceHost* FormsTest::host_ = nullptr;
-dtm::AttributeCalculation* FormsTest::ac_ = nullptr;
+class FormsTest : public testsupport::SharedModuleTest<> {};
 
 TEST_F(FormsTest, VariableWithEnumeratorKeepsTrailingBlanksAndNoHandlingCall) {
     CDDVariable var(def(Id::__TRV__software_rev));
     var.putHandling(ddVariableHandlingTypeWrite, true);
-    ac_->calculateAttributes(0, &var);
+    ac().calculateAttributes(0, &var);
     ASSERT_TRUE(var.getAttributesAvailable());
     EXPECT_EQ(var.label()->str(), "");
     EXPECT_FALSE(var.help().has_value());
@@ -52,15 +30,15 @@ TEST_F(FormsTest, VariableWithEnumeratorKeepsTrailingBlanksAndNoHandlingCall) {
 
 TEST_F(FormsTest, CalculatingTwiceGivesAFreshType) {
     CDDVariable var(def(Id::__TRV__ident_number));
-    ac_->calculateAttributes(0, &var);
-    ac_->calculateAttributes(0, &var);
+    ac().calculateAttributes(0, &var);
+    ac().calculateAttributes(0, &var);
     EXPECT_EQ(var.getTypeInfo()->enumerators().items().size(), 1u);
     EXPECT_EQ(var.label()->str(), "Profibus Ident Number");
 }
 
 TEST_F(FormsTest, NumberTypeGetsItsDefaults) {
     CDDVariable var(def(Id::__TRV__phys_ident_number));
-    ac_->calculateAttributes(0, &var);
+    ac().calculateAttributes(0, &var);
     const CDDType* t = var.getTypeInfo();
     EXPECT_EQ(t->getCode(), ddVariableTypeInteger);
     EXPECT_EQ(t->displayFormat()->str(), "%d");
@@ -73,7 +51,7 @@ TEST_F(FormsTest, NumberTypeGetsItsDefaults) {
 
 TEST_F(FormsTest, ReadCommandAsksForItsBlockAndFillsTheReply) {
     CDDCommand cmd(def(Id::read__TRV__software_rev));
-    ac_->calculateAttributes(7, &cmd);
+    ac().calculateAttributes(7, &cmd);
     ASSERT_TRUE(cmd.getAttributesAvailable());
     EXPECT_EQ(cmd.block()->getName().str(), "physical_block");
     EXPECT_EQ(cmd.index()->getValue(), 8);
@@ -86,7 +64,7 @@ TEST_F(FormsTest, ReadCommandAsksForItsBlockAndFillsTheReply) {
     EXPECT_EQ(item.reference().definition()->getName().str(), "__TRV__phys_software_rev");
     EXPECT_EQ(item.mask(), 0);
     const std::vector<refhost::Call> expected = {{"getDefinitionContainer", ""}, {"getBlockObject", "physical_block"}};
-    EXPECT_EQ(host_->transcript, expected);
+    EXPECT_EQ(host().transcript, expected);
 }
 
 }  // namespace

@@ -111,10 +111,10 @@ TEST_F(Catalogue, OrdersByIdNotByNumbersInNames) {
 }
 
 TEST_F(Catalogue, DefinitionTableHoldsEveryItemAtItsId) {
-    EXPECT_EQ(frame().definitionAt(0), nullptr);
-    EXPECT_EQ(frame().definitionAt(static_cast<DDLong>(kItemCount) + 1), nullptr);
+    EXPECT_EQ(ac().definitionAt(0), nullptr);
+    EXPECT_EQ(ac().definitionAt(static_cast<DDLong>(kItemCount) + 1), nullptr);
     for (DDLong id = 1; id <= static_cast<DDLong>(kItemCount); ++id) {
-        const CDDDefinition* def = frame().definitionAt(id);
+        const CDDDefinition* def = ac().definitionAt(id);
         ASSERT_NE(def, nullptr) << id;
         EXPECT_EQ(def->getID(), id);
         EXPECT_EQ(def->getName().str(), kItems[id].name) << id;
@@ -142,7 +142,7 @@ TEST_F(Catalogue, NamesIdsAndKindsAsDescribed) {
         {Id::phys_hmi_mult_100pc_value_info_UNIT, 2819, ddObjectKindUnit},
     };
     for (const Case& c : cases) {
-        const CDDDefinition* def = frame().definitionAt(c.number);
+        const CDDDefinition* def = ac().definitionAt(c.number);
         ASSERT_NE(def, nullptr);
         EXPECT_EQ(num(c.id), c.number);
         EXPECT_EQ(def->getName().str(), dtm::itemName(c.id));

@@ -15,18 +15,11 @@ using dtm::ItemKind;
 using dtm::num;
 using frametest::catalogueDefinition;
 using frametest::kContext;
+using testsupport::logged;
 
 const std::string kPrefix = ":   0,  0 : ";
 
-class Dispatch : public frametest::SharedModuleTest {
-protected:
-    void SetUp() override { host().transcript.clear(); }
-
-    // The report the host log must have received, and nothing else.
-    static std::vector<refhost::Call> report(const std::string& text) {
-        return {{"getHostLog", ""}, {"logMessage", text}};
-    }
-};
+class Dispatch : public frametest::SharedModuleTest {};
 
 // ---- calculate ----
 
@@ -117,10 +110,10 @@ TEST_F(Dispatch, ItemsNotBuiltYetAreNotAvailable) {
     };
     int tried = 0;
     for (const Case& c : cases) {
-        const DDLong id = frametest::firstUnbuilt(frame(), c.kind);
+        const DDLong id = frametest::firstUnbuilt(ac(), c.kind);
         if (!id) continue;
         ++tried;
-        const Outcome o = c.call(module(), *frame().definitionAt(id));
+        const Outcome o = c.call(module(), *ac().definitionAt(id));
         EXPECT_TRUE(o.sameObject) << id;
         EXPECT_FALSE(o.available) << id;
     }
@@ -130,9 +123,9 @@ TEST_F(Dispatch, ItemsNotBuiltYetAreNotAvailable) {
 
 // The entries differ only in the class the host passes; the same object gives the same answer.
 TEST_F(Dispatch, EntriesAnswerAlikeForOneObject) {
-    const DDLong id = frametest::firstUnbuilt(frame(), ItemKind::Variable);
+    const DDLong id = frametest::firstUnbuilt(ac(), ItemKind::Variable);
     if (!id) GTEST_SKIP() << "every variable is built";
-    const CDDDefinition& def = *frame().definitionAt(id);
+    const CDDDefinition& def = *ac().definitionAt(id);
     for (EntryCall call : {EntryCall{callEntry<CDDVariable>}, EntryCall{callEntry<CDDVariable, CDDObject>},
                            EntryCall{callEntry<CDDVariable, CDDPersistent>}}) {
         const Outcome o = call(module(), def);
@@ -162,14 +155,14 @@ TEST_F(Dispatch, ExecuteOfNoMethodIdReportsOnce) {
         host().transcript.clear();
         CDDMethod method(def);
         EXPECT_EQ(module().executeMethod(kContext, &method, 0, false), -1);
-        EXPECT_EQ(host().transcript, report(kPrefix + "illegal method ID (execute)")) << def.getID();
+        EXPECT_EQ(host().transcript, logged(kPrefix + "illegal method ID (execute)")) << def.getID();
     }
 }
 
 TEST_F(Dispatch, ExecuteOfAMethodNotBuiltYetRunsNothing) {
-    const DDLong id = frametest::firstUnbuilt(frame(), ItemKind::Method);
+    const DDLong id = frametest::firstUnbuilt(ac(), ItemKind::Method);
     if (!id) GTEST_SKIP() << "every method is built";
-    CDDMethod method(*frame().definitionAt(id));
+    CDDMethod method(*ac().definitionAt(id));
     EXPECT_EQ(module().executeMethod(kContext, &method, 3, true), -1);
     EXPECT_TRUE(host().transcript.empty());
 }
@@ -179,14 +172,14 @@ TEST_F(Dispatch, ExecuteOfAMethodNotBuiltYetRunsNothing) {
 TEST_F(Dispatch, ExecuteRunsTheMethodsOwnProcedure) {
     std::vector<DDLong> built;
     for (const dtm::ItemRow& row : dtm::kItems)
-        if (row.kind == ItemKind::Method && frame().binding(row.id).exec) built.push_back(row.id);
+        if (row.kind == ItemKind::Method && ac().binding(row.id).exec) built.push_back(row.id);
     if (built.empty()) GTEST_SKIP() << "no method is built yet";
     for (DDLong id : {built.front(), built.back()}) {
         host().transcript.clear();
-        CDDMethod method(*frame().definitionAt(id));
+        CDDMethod method(*ac().definitionAt(id));
         const DDLong result = module().executeMethod(kContext, &method, 77, false);
         const auto& calls = host().transcript;
-        const std::string name = frame().definitionAt(id)->getName().str();
+        const std::string name = ac().definitionAt(id)->getName().str();
         ASSERT_FALSE(calls.empty()) << name;
         EXPECT_NE(std::find(calls.begin(), calls.end(), refhost::Call{"createMethodServices", std::to_string(kContext)}),
                   calls.end())
@@ -228,7 +221,7 @@ TEST_F(Dispatch, ValidityOfAnotherKindReportsWithTheItemName) {
     for (const ValidityOp& op : kValidityOps) {
         host().transcript.clear();
         EXPECT_FALSE(op.call(module(), catalogueDefinition(op.otherKind))) << op.name;
-        EXPECT_EQ(host().transcript, report(kPrefix + op.message + std::string(dtm::itemName(op.otherKind))));
+        EXPECT_EQ(host().transcript, logged(kPrefix + op.message + std::string(dtm::itemName(op.otherKind))));
     }
 }
 
@@ -237,7 +230,7 @@ TEST_F(Dispatch, ValidityOutsideTheCatalogueReportsWithTheGivenName) {
         for (DDLong id : {0, 2820}) {
             host().transcript.clear();
             EXPECT_FALSE(op.call(module(), CDDDefinition(id, CStrPP("no_such_item"), ddObjectKindVariable)));
-            EXPECT_EQ(host().transcript, report(kPrefix + op.message + "no_such_item")) << op.name << " " << id;
+            EXPECT_EQ(host().transcript, logged(kPrefix + op.message + "no_such_item")) << op.name << " " << id;
         }
     }
 }

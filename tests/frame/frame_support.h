@@ -5,13 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <type_traits>
-#include <vector>
 
-#include "frame/attribute_calculation.h"
+#include "built_module.h"
 #include "frame/interface.h"
-#include "reference_host.h"
 
 extern "C" {
 AttributeCalculationBase* GetAttributeCalculation();
@@ -28,41 +25,14 @@ static_assert(std::is_same_v<decltype(&GetInformation), GetInformationFn>);
 static_assert(std::is_same_v<decltype(&DllRegisterServer), DllRegisterServerFn>);
 static_assert(std::is_same_v<decltype(&DllUnregisterServer), DllUnregisterServerFn>);
 
-namespace refhost {
-inline void PrintTo(const Call& c, std::ostream* os) { *os << c.op << "(" << c.detail << ")"; }
-}  // namespace refhost
-
 namespace frametest {
 
 inline constexpr DDLong kContext = 0x5A5A;
 
-// An object from the export, attached to a recording host, catalogue built.
-struct BuiltModule {
-    refhost::ReferenceHost host;
-    std::unique_ptr<AttributeCalculationBase> module{GetAttributeCalculation()};
-    std::vector<refhost::Call> buildCalls;  // what the build asked of the host
-
-    BuiltModule() {
-        module->attachHost(&host);
-        module->buildCatalogue();
-        buildCalls.swap(host.transcript);
-    }
-    dtm::AttributeCalculation& frame() { return static_cast<dtm::AttributeCalculation&>(*module); }
-};
-
-// A suite whose tests share one built module; each test clears the transcript it reads.
-class SharedModuleTest : public testing::Test {
+// A suite whose tests share one built module and reach it through the interface a host holds.
+class SharedModuleTest : public testsupport::SharedModuleTest<> {
 protected:
-    static void SetUpTestSuite() { built_ = std::make_unique<BuiltModule>(); }
-    static void TearDownTestSuite() { built_.reset(); }
-
-    static refhost::ReferenceHost& host() { return built_->host; }
-    static AttributeCalculationBase& module() { return *built_->module; }
-    static dtm::AttributeCalculation& frame() { return built_->frame(); }
-    static const std::vector<refhost::Call>& buildCalls() { return built_->buildCalls; }
-
-private:
-    static inline std::unique_ptr<BuiltModule> built_;
+    static AttributeCalculationBase& module() { return ac(); }
 };
 
 // A definition as the catalogue has it, for objects a host would pass in.

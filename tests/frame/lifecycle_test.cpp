@@ -12,9 +12,9 @@ namespace {
 
 using dtm::Id;
 using dtm::num;
-using frametest::BuiltModule;
 using frametest::catalogueDefinition;
 using frametest::kContext;
+using testsupport::BuiltModule;
 
 constexpr DDLong kLastId = 2819;
 
@@ -56,13 +56,13 @@ TEST(Lifecycle, DeletingAnUnbuiltObjectTouchesNothing) {
 }
 
 TEST(Lifecycle, SecondBuildChangesNothing) {
-    BuiltModule m;
+    BuiltModule<> m;
     std::vector<const CDDDefinition*> before;
-    for (DDLong id = 0; id <= kLastId; ++id) before.push_back(m.frame().definitionAt(id));
-    m.module->buildCatalogue();
+    for (DDLong id = 0; id <= kLastId; ++id) before.push_back(m.ac.definitionAt(id));
+    m.ac.buildCatalogue();
     EXPECT_TRUE(m.host.transcript.empty());
     EXPECT_EQ(m.host.prototypeOrder().size(), static_cast<std::size_t>(kLastId));
-    for (DDLong id = 0; id <= kLastId; ++id) ASSERT_EQ(m.frame().definitionAt(id), before[id]) << id;
+    for (DDLong id = 0; id <= kLastId; ++id) ASSERT_EQ(m.ac.definitionAt(id), before[id]) << id;
 }
 
 TEST(Lifecycle, BuildWithoutHostWaitsForTheHost) {
@@ -91,24 +91,24 @@ bool sameTable(const std::vector<dtm::ItemBinding>& a, const std::vector<dtm::It
 }
 
 TEST(Lifecycle, DetachKeepsDefinitionsAndCallbacks) {
-    BuiltModule m;
-    const auto table = callbackTable(m.frame());
+    BuiltModule<> m;
+    const auto table = callbackTable(m.ac);
     std::vector<const CDDDefinition*> definitions;
-    for (DDLong id = 1; id <= kLastId; ++id) definitions.push_back(m.frame().definitionAt(id));
+    for (DDLong id = 1; id <= kLastId; ++id) definitions.push_back(m.ac.definitionAt(id));
 
-    m.module->detachHost();
+    m.ac.detachHost();
     EXPECT_TRUE(m.host.transcript.empty());
-    EXPECT_EQ(m.frame().host(), nullptr);
-    EXPECT_TRUE(sameTable(callbackTable(m.frame()), table));
-    for (DDLong id = 1; id <= kLastId; ++id) ASSERT_EQ(m.frame().definitionAt(id), definitions[id - 1]);
+    EXPECT_EQ(m.ac.host(), nullptr);
+    EXPECT_TRUE(sameTable(callbackTable(m.ac), table));
+    for (DDLong id = 1; id <= kLastId; ++id) ASSERT_EQ(m.ac.definitionAt(id), definitions[id - 1]);
 }
 
 TEST(Lifecycle, AttachAgainFillsTheSameTable) {
-    BuiltModule m;
-    for (DDLong id = 1; id <= kLastId; ++id) ASSERT_EQ(m.frame().binding(id).id, id);
-    const auto table = callbackTable(m.frame());
-    m.module->attachHost(&m.host);
-    EXPECT_TRUE(sameTable(callbackTable(m.frame()), table));
+    BuiltModule<> m;
+    for (DDLong id = 1; id <= kLastId; ++id) ASSERT_EQ(m.ac.binding(id).id, id);
+    const auto table = callbackTable(m.ac);
+    m.ac.attachHost(&m.host);
+    EXPECT_TRUE(sameTable(callbackTable(m.ac), table));
 }
 
 // The one request here that reaches the host: a variable's id given to executeMethod.
@@ -118,16 +118,16 @@ DDLong executeVariableId(AttributeCalculationBase& module) {
 }
 
 TEST(Lifecycle, ReattachedObjectUsesTheNewHost) {
-    BuiltModule m;
+    BuiltModule<> m;
     refhost::ReferenceHost second;
-    m.module->detachHost();
-    m.module->attachHost(&second);
-    EXPECT_EQ(executeVariableId(*m.module), -1);
+    m.ac.detachHost();
+    m.ac.attachHost(&second);
+    EXPECT_EQ(executeVariableId(m.ac), -1);
     EXPECT_TRUE(m.host.transcript.empty());
     EXPECT_EQ(second.log.size(), 1u);
     // Replacing an attached host works the same without a detach in between.
-    m.module->attachHost(&m.host);
-    executeVariableId(*m.module);
+    m.ac.attachHost(&m.host);
+    executeVariableId(m.ac);
     EXPECT_EQ(m.host.log.size(), 1u);
     EXPECT_EQ(second.log.size(), 1u);
 }

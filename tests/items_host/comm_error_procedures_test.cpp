@@ -47,7 +47,7 @@ protected:
     }
     Calls writes() const {
         Calls out;
-        for (const Call& c : host_->transcript)
+        for (const Call& c : host().transcript)
             if (c.op == "putIntValue" || c.op == "putLongValue") out.push_back(c);
         return out;
     }
@@ -97,7 +97,7 @@ TEST_P(PreEdit, SavesAndDerivesTheSetting) {
     const PreEditCase& c = GetParam();
     set(Id::CommErrorSetting, CDDCommonVariant(c.stored));
     setChoices(c.pattern);
-    host_->script.abortAtCheck = 1;
+    host().script.abortAtCheck = 1;
     EXPECT_EQ(run(Id::pre_edit_CommErrorSetting), 0);
 
     Calls expectedWrites = {{"putIntValue", "CommErrorSettingSav=" + std::to_string(c.stored)}};
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(CommError, PreEdit, ::testing::ValuesIn(kPreEditCases),
 TEST_F(CommErrorProcedures, PreEditOfUserSpecificReadsTwiceAndSavesOnly) {
     set(Id::CommErrorSetting, CDDCommonVariant(3));
     run(Id::pre_edit_CommErrorSetting, 8, 9);
-    EXPECT_EQ(host_->transcript, framed(Id::pre_edit_CommErrorSetting,
+    EXPECT_EQ(host().transcript, framed(Id::pre_edit_CommErrorSetting,
                                         {{"getIntValue", "CommErrorSetting"},
                                          {"putIntValue", "CommErrorSettingSav=3"},
                                          {"getIntValue", "CommErrorSetting"},
@@ -175,7 +175,7 @@ TEST_P(PostEdit, ChoicesFollowTheSetting) {
     const PostEditCase& c = GetParam();
     set(Id::CommErrorSetting, CDDCommonVariant(c.setting));
     set(Id::CommErrorSettingSav, CDDCommonVariant(c.saved));
-    host_->script.abortAtCheck = 1;
+    host().script.abortAtCheck = 1;
     EXPECT_EQ(run(Id::post_edit_CommErrorSetting), 0);
 
     Calls expected = c.generalWrites;
@@ -234,7 +234,7 @@ class PostEditMessage : public CommErrorProcedures, public ::testing::WithParamI
 
 TEST_P(PostEditMessage, HoldsAtMost511Characters) {
     set(Id::CommErrorSetting, CDDCommonVariant(3));
-    host_->script.valueText = GetParam().valueText;
+    host().script.valueText = GetParam().valueText;
     run(Id::post_edit_CommErrorSetting);
     EXPECT_EQ(message(), GetParam().message);
     EXPECT_LE(message().size(), 511u);

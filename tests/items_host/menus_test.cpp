@@ -66,7 +66,7 @@ class MenuAttributes : public HostItemsTest, public ::testing::WithParamInterfac
 
 TEST_P(MenuAttributes, MatchTheItem) {
     const MenuCase& c = GetParam();
-    const auto menu = calculate<CDDMenu>(c.id);
+    const auto menu = calc<CDDMenu>(c.id);
     ASSERT_TRUE(menu->getAttributesAvailable());
     EXPECT_EQ(menu->access(), ddAccessTypeOffline);
     ASSERT_TRUE(menu->label().has_value());
@@ -77,7 +77,7 @@ TEST_P(MenuAttributes, MatchTheItem) {
     for (auto kind : {CDDMenu::PreRead, CDDMenu::PostRead, CDDMenu::PreWrite, CDDMenu::PostWrite})
         EXPECT_EQ(menu->actions(kind), nullptr);
     // No menu here depends on a variable, the variant or the access level.
-    EXPECT_TRUE(host_->transcript.empty());
+    EXPECT_TRUE(host().transcript.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(HostStandard, MenuAttributes, ::testing::ValuesIn(kCases),
@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(HostStandard, MenuAttributes, ::testing::ValuesIn(kCase
 
 TEST_F(HostItemsTest, MenuCalculatedTwiceListsEachEntryOnce) {
     CDDMenu menu(def(Id::Page_CommError_Other));
-    ac_->calculateAttributes(0, &menu);
-    ac_->calculateAttributes(0, &menu);
+    ac().calculateAttributes(0, &menu);
+    ac().calculateAttributes(0, &menu);
     EXPECT_EQ(entriesOf(menu), (std::vector<Id>{Id::CommError_0000_009F, Id::CommError_00D0_00FF}));
 }
 
@@ -94,7 +94,7 @@ TEST_F(HostItemsTest, EveryChoiceStandsOnExactlyOneClassPage) {
     std::map<Id, int> standings;
     for (Id page : {Id::Page_CommError_Application, Id::Page_CommError_Access, Id::Page_CommError_Resource,
                     Id::Page_CommError_Other})
-        for (Id listed : entriesOf(*calculate<CDDMenu>(page))) ++standings[listed];
+        for (Id listed : entriesOf(*calc<CDDMenu>(page))) ++standings[listed];
     for (Id choice : idRange(Id::CommError_0000_009F, Id::CommError_00D0_00FF))
         EXPECT_EQ(standings[choice], 1) << nameOf(choice);
     EXPECT_EQ(standings.size(), 26u);

@@ -48,22 +48,22 @@ const Calls kStatements = {
 class MethodRunProtocol : public HostItemsTest {
 protected:
     DDLong runTestBody(bool suppressAbort) {
-        host_->script.answers = {7};
+        host().script.answers = {7};
         CDDMethod method(def(Id::std_Save));
-        return dtm::forms::runMethod(*ac_, 2, &method, 5, suppressAbort, everyCheckedOperation, kTestRow);
+        return dtm::forms::runMethod(ac(), 2, &method, 5, suppressAbort, everyCheckedOperation, kTestRow);
     }
 };
 
 TEST_F(MethodRunProtocol, WithoutAbortEveryStatementRuns) {
     EXPECT_EQ(runTestBody(false), 0);
-    EXPECT_EQ(host_->transcript, framed(Id::std_Save, kStatements, 2, 5));
+    EXPECT_EQ(host().transcript, framed(Id::std_Save, kStatements, 2, 5));
 }
 
 class AbortAtCheck : public MethodRunProtocol, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AbortAtCheck, EndsThroughTheAbortHandler) {
     const int check = GetParam();
-    host_->script.abortAtCheck = check;
+    host().script.abortAtCheck = check;
     EXPECT_EQ(runTestBody(false), -2);
 
     // The statements up to the check that finds the abort pending, then the handler and the tail.
@@ -79,11 +79,11 @@ TEST_P(AbortAtCheck, EndsThroughTheAbortHandler) {
     expected.push_back({"abortMethod", "0"});
     expected.push_back({"putMethodResult", "-2"});
     expected.push_back({"endMethod", "-2"});
-    EXPECT_EQ(host_->transcript, expected);
+    EXPECT_EQ(host().transcript, expected);
 }
 
 TEST_P(AbortAtCheck, SuppressedAbortNeverStopsTheRun) {
-    host_->script.abortAtCheck = GetParam();
+    host().script.abortAtCheck = GetParam();
     EXPECT_EQ(runTestBody(true), 0);
     EXPECT_TRUE(callsOf("abortMethod").empty());
     EXPECT_TRUE(callsOf("putMethodResult").empty());
@@ -109,9 +109,9 @@ protected:
 
 TEST_F(GenericSync, ConstantOperandsAskTheHostNothing) {
     for (Id id : {Id::method_integer_sync, Id::method_integer_sync_fx, Id::method_float_sync}) {
-        host_->transcript.clear();
+        host().transcript.clear();
         EXPECT_EQ(run(methodWith(id, {constant(7), constant(2.5f)}), 4, 6), 0);
-        EXPECT_EQ(host_->transcript, framed(id, {}, 4, 6)) << nameOf(id);
+        EXPECT_EQ(host().transcript, framed(id, {}, 4, 6)) << nameOf(id);
     }
 }
 
@@ -126,8 +126,8 @@ TEST_F(GenericSync, NamedOperandsAreReadAndNothingChanges) {
                       {"getVariableValue", "CommErrorSetting context=4"}};
     const Calls frame = framed(Id::method_float_sync, {}, 4);
     expected.insert(expected.end(), frame.begin(), frame.end());
-    EXPECT_EQ(host_->transcript, expected);
-    EXPECT_EQ(host_->values().size(), 1u);
+    EXPECT_EQ(host().transcript, expected);
+    EXPECT_EQ(host().values().size(), 1u);
 }
 
 struct BadParameters {
@@ -149,7 +149,7 @@ class GenericSyncBadParameters : public GenericSync, public ::testing::WithParam
 
 TEST_P(GenericSyncBadParameters, RunEndsThroughTheAbortHandlerWithAReport) {
     for (Id id : {Id::method_integer_sync, Id::method_integer_sync_fx, Id::method_float_sync}) {
-        host_->transcript.clear();
+        host().transcript.clear();
         EXPECT_EQ(run(methodWith(id, GetParam().parameters), 4, 6), -2);
         const std::string report = ":   0,  0 : illegal named parameters (execute) for object " + nameOf(id);
         const Calls expected = {{"getHostLog", ""},
@@ -158,7 +158,7 @@ TEST_P(GenericSyncBadParameters, RunEndsThroughTheAbortHandlerWithAReport) {
                                 {"beginMethod", nameOf(id) + " context=4 argument=6"},
                                 {"putMethodResult", "-2"},
                                 {"endMethod", "-2"}};
-        EXPECT_EQ(host_->transcript, expected) << nameOf(id);
+        EXPECT_EQ(host().transcript, expected) << nameOf(id);
     }
 }
 
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Mend, GenericSyncBadParameters, ::testing::ValuesIn(kBa
 TEST_F(GenericSync, ExtraParametersAfterTheFirstTwoAreIgnored) {
     const CDDMethod method = methodWith(Id::method_integer_sync, {constant(1), constant(2), variable(0)});
     EXPECT_EQ(run(method), 0);
-    EXPECT_TRUE(host_->log.empty());
+    EXPECT_TRUE(host().log.empty());
 }
 
 }  // namespace

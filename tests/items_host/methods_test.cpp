@@ -40,7 +40,7 @@ TEST_P(MethodAttributes, MatchTheItem) {
     const MethodCase& c = GetParam();
     CDDMethod method(def(c.id));
     method.getClass()->putClassInfo(ddMethodClass2, true);  // cleared by the reset
-    ac_->calculateAttributes(0, &method);
+    ac().calculateAttributes(0, &method);
     ASSERT_TRUE(method.getAttributesAvailable());
     ASSERT_TRUE(method.label().has_value());
     EXPECT_EQ(method.label()->str(), c.label);
@@ -48,7 +48,7 @@ TEST_P(MethodAttributes, MatchTheItem) {
     EXPECT_EQ(method.classBits().mask(), 1u << 14);
     EXPECT_EQ(method.access(), ddAccessTypeOffline);
     EXPECT_EQ(method.validity(), true);
-    EXPECT_TRUE(host_->transcript.empty());
+    EXPECT_TRUE(host().transcript.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(HostStandard, MethodAttributes, ::testing::ValuesIn(kMethodCases),
@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(HostStandard, MethodAttributes, ::testing::ValuesIn(kMe
 class HostCommandRun : public HostItemsTest, public ::testing::WithParamInterface<Id> {};
 
 TEST_P(HostCommandRun, BeginsAndEndsOnly) {
-    host_->script.abortAtCheck = 1;
+    host().script.abortAtCheck = 1;
     EXPECT_EQ(run(GetParam(), 12, 34, false), 0);
-    EXPECT_EQ(host_->transcript, framed(GetParam(), {}, 12, 34));
+    EXPECT_EQ(host().transcript, framed(GetParam(), {}, 12, 34));
 }
 
 INSTANTIATE_TEST_SUITE_P(HostStandard, HostCommandRun,
@@ -128,18 +128,18 @@ class SyncRun : public HostItemsTest, public ::testing::WithParamInterface<SyncC
 TEST_P(SyncRun, CopiesAndSaves) {
     const SyncCase& c = GetParam();
     if (c.source != Id{}) set(c.source, c.value);
-    host_->script.actionValue = 277;
+    host().script.actionValue = 277;
     // No statement is followed by the abort check: a pending abort changes nothing.
-    host_->script.abortAtCheck = 1;
+    host().script.abortAtCheck = 1;
     EXPECT_EQ(run(c.method, 3, 4), 0);
-    EXPECT_EQ(host_->transcript, framed(c.method, c.statements, 3, 4));
+    EXPECT_EQ(host().transcript, framed(c.method, c.statements, 3, 4));
 }
 
 TEST_P(SyncRun, RefusedWriteChangesNothingInTheRun) {
     const SyncCase& c = GetParam();
     if (c.source != Id{}) set(c.source, c.value);
-    host_->script.actionValue = 277;
-    host_->script.refusePuts = true;
+    host().script.actionValue = 277;
+    host().script.refusePuts = true;
     EXPECT_EQ(run(c.method), 0);
     EXPECT_EQ(statements(), c.statements);
 }

@@ -7,6 +7,7 @@
 namespace hostitems {
 namespace {
 
+using testsupport::names;
 using Enumerators = std::vector<std::pair<DDLong, std::string>>;
 
 struct VariableCase {
@@ -94,7 +95,7 @@ TEST_P(VariableAttributes, MatchTheItem) {
     CDDVariable var(def(c.id));
     // Handling the host's object already carries, to see whether the item touches it.
     var.putHandling(ddVariableHandlingTypeWrite, true);
-    ac_->calculateAttributes(0, &var);
+    ac().calculateAttributes(0, &var);
 
     ASSERT_TRUE(var.getAttributesAvailable());
     ASSERT_TRUE(var.label().has_value());
@@ -135,7 +136,7 @@ TEST_P(VariableAttributes, MatchTheItem) {
         EXPECT_FALSE(var.handling(ddVariableHandlingTypeRead).has_value());
     }
     // None of them depends on another variable.
-    EXPECT_TRUE(host_->transcript.empty());
+    EXPECT_TRUE(host().transcript.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(HostStandard, VariableAttributes, ::testing::ValuesIn(kCases),
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(HostStandard, VariableAttributes, ::testing::ValuesIn(k
 
 TEST_F(HostItemsTest, NumberTypesCarryTheirDefaultFormatsAndNoRange) {
     for (Id id : {Id::__TRV__dummy__8bit, Id::CommError_Delay_Read}) {
-        const auto var = calculate<CDDVariable>(id);
+        const auto var = calc<CDDVariable>(id);
         const CDDType* t = var->getTypeInfo();
         EXPECT_EQ(t->scalingFactor(), 1.0);
         EXPECT_EQ(t->displayFormat()->str(), "%u");
@@ -156,7 +157,7 @@ TEST_F(HostItemsTest, NumberTypesCarryTheirDefaultFormatsAndNoRange) {
 
 TEST_F(HostItemsTest, ChoicesAndSettingSetNoNumberAttributes) {
     for (Id id : {Id::CommError_00B0_00B0, Id::CommErrorSetting}) {
-        const auto var = calculate<CDDVariable>(id);
+        const auto var = calc<CDDVariable>(id);
         const CDDType* t = var->getTypeInfo();
         EXPECT_FALSE(t->scalingFactor().has_value());
         EXPECT_FALSE(t->displayFormat().has_value());
@@ -165,19 +166,17 @@ TEST_F(HostItemsTest, ChoicesAndSettingSetNoNumberAttributes) {
 }
 
 TEST_F(HostItemsTest, SettingNamesItsEditProceduresAndNoOtherActions) {
-    const auto setting = calculate<CDDVariable>(Id::CommErrorSetting);
-    const auto names = [](const CDDDefinitionList* list) {
-        std::vector<std::string> out;
-        if (list)
-            for (const CDDDefinition& d : list->items()) out.push_back(d.getName().str());
-        return out;
-    };
-    EXPECT_EQ(names(setting->actions(CDDVariable::PreEdit)), std::vector<std::string>{"pre_edit_CommErrorSetting"});
-    EXPECT_EQ(names(setting->actions(CDDVariable::PostEdit)), std::vector<std::string>{"post_edit_CommErrorSetting"});
+    const auto setting = calc<CDDVariable>(Id::CommErrorSetting);
+    ASSERT_NE(setting->actions(CDDVariable::PreEdit), nullptr);
+    ASSERT_NE(setting->actions(CDDVariable::PostEdit), nullptr);
+    EXPECT_EQ(names(setting->actions(CDDVariable::PreEdit)->items()),
+              std::vector<std::string>{"pre_edit_CommErrorSetting"});
+    EXPECT_EQ(names(setting->actions(CDDVariable::PostEdit)->items()),
+              std::vector<std::string>{"post_edit_CommErrorSetting"});
     for (auto kind : {CDDVariable::PostRead, CDDVariable::PreWrite, CDDVariable::PostWrite})
         EXPECT_EQ(setting->actions(kind), nullptr);
 
-    const auto saved = calculate<CDDVariable>(Id::CommErrorSettingSav);
+    const auto saved = calc<CDDVariable>(Id::CommErrorSettingSav);
     for (auto kind : {CDDVariable::PreEdit, CDDVariable::PostEdit}) EXPECT_EQ(saved->actions(kind), nullptr);
 }
 
@@ -185,9 +184,9 @@ TEST_F(HostItemsTest, CalculatingTwiceKeepsEachEnumeratorOnce) {
     for (Id id : {Id::CommError_00C3_00C3, Id::CommError_ShowIgnoredErrors, Id::CommErrorSetting,
                   Id::CommErrorSettingSav}) {
         CDDVariable var(def(id));
-        ac_->calculateAttributes(0, &var);
+        ac().calculateAttributes(0, &var);
         const std::size_t once = var.getTypeInfo()->enumerators().items().size();
-        ac_->calculateAttributes(0, &var);
+        ac().calculateAttributes(0, &var);
         EXPECT_EQ(var.getTypeInfo()->enumerators().items().size(), once) << nameOf(id);
     }
 }

@@ -14,13 +14,13 @@ class BlockFormTest : public ModuleTest {};
 TEST_F(BlockFormTest, TransducerBlockIsConstantAndAsksNothing) {
     for (DDLong context : {0, 9}) {
         auto block = std::make_unique<CDDBlock>(def(Id::transducer_block_1), ddBlockKind0);
-        host_->transcript.clear();
-        ac_->calculateAttributes(context, block.get());
+        host().transcript.clear();
+        ac().calculateAttributes(context, block.get());
         EXPECT_TRUE(block->getAttributesAvailable());
         EXPECT_EQ(block->blockType(), 1);
         EXPECT_EQ(block->number(), 1);
         EXPECT_EQ(block->blockKind(), ddBlockKind0);
-        EXPECT_TRUE(host_->transcript.empty());
+        EXPECT_TRUE(host().transcript.empty());
     }
 }
 
@@ -40,13 +40,13 @@ TEST_F(BlockFormTest, ChosenNumberReadsItsVariableOncePerRequest) {
     const NumberCase cases[] = {{0, 6}, {1, 3}, {2, 3}, {CDDCommonVariant(0.0), 6}, {CDDCommonVariant("0"), 3}};
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.identNumber.getString().str());
-        host_->setValue("phys_ident_number", c.identNumber);
+        set(Id::phys_ident_number, c.identNumber);
         CDDBlock block(def(Id::transducer_block_1), ddBlockKind0);
-        host_->transcript.clear();
-        binding.calc(*ac_, 4, &block, binding.row);
+        host().transcript.clear();
+        binding.calc(ac(), 4, &block, binding.row);
         EXPECT_EQ(block.blockType(), 2);
         EXPECT_EQ(block.number(), c.number);
-        EXPECT_EQ(host_->transcript, readOf(Id::phys_ident_number, 4));
+        EXPECT_EQ(host().transcript, readsOf({Id::phys_ident_number}, 4));
     }
 }
 
@@ -60,13 +60,10 @@ public:
 };
 
 TEST(BlockFormWithoutValue, MissingValueGivesTheOtherNumber) {
-    HostWithoutValues host;
-    dtm::AttributeCalculation ac;
-    ac.attachHost(&host);
-    ac.buildCatalogue();
+    testsupport::BuiltModule<HostWithoutValues> m;
     const dtm::ItemBinding binding = dtm::forms::bindBlocks(kChosenNumber).front();
-    CDDBlock block(*ac.definitionAt(dtm::num(Id::transducer_block_1)), ddBlockKind0);
-    binding.calc(ac, 0, &block, binding.row);
+    CDDBlock block(m.ac.definition(Id::transducer_block_1), ddBlockKind0);
+    binding.calc(m.ac, 0, &block, binding.row);
     EXPECT_EQ(block.number(), 3);
     EXPECT_TRUE(block.getAttributesAvailable());
 }
@@ -95,14 +92,14 @@ TEST_F(UnitFormTest, RelationsNameTheirUnitAndMembersInOrder) {
         EXPECT_EQ(relation->unit()->getName().str(), name(c.unit));
         ASSERT_NE(relation->getReread(), nullptr);
         EXPECT_EQ(names(relation->getReread()->items()), c.members);
-        EXPECT_TRUE(host_->transcript.empty());
+        EXPECT_TRUE(host().transcript.empty());
     }
 }
 
 TEST_F(UnitFormTest, EveryRequestHandsOverANewSetWithTheSameMembers) {
     CDDUnit relation(def(Id::TB_ZERO_POINT_UNIT));
-    ac_->calculateAttributes(0, &relation);
-    ac_->calculateAttributes(0, &relation);
+    ac().calculateAttributes(0, &relation);
+    ac().calculateAttributes(0, &relation);
     // The second request replaced the set instead of adding to the first one.
     EXPECT_EQ(names(relation.getReread()->items()), std::vector<std::string>{"trans1_zero_point"});
 }

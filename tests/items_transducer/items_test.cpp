@@ -23,11 +23,11 @@ TEST_F(ConditionalTest, CalibrationFactorIsWritableOnlyAtServiceAccess) {
                                 {CDDCommonVariant("2"), false}};
     for (const AccessCase& c : cases) {
         SCOPED_TRACE(c.access.getString().str());
-        host_->setValue("trans1_status_access", c.access);
+        set(Id::trans1_status_access, c.access);
         auto var = variable(Id::trans1_calibration_factor, 3);
         EXPECT_EQ(var->handling(ddVariableHandlingTypeRead), true);
         EXPECT_EQ(var->handling(ddVariableHandlingTypeWrite), c.writable);
-        EXPECT_EQ(host_->transcript, readOf(Id::trans1_status_access, 3));
+        EXPECT_EQ(host().transcript, readsOf({Id::trans1_status_access}, 3));
         // The post-edit list does not depend on the branch.
         ASSERT_NE(var->actions(CDDVariable::PostEdit), nullptr);
         EXPECT_EQ(names(var->actions(CDDVariable::PostEdit)->items()),
@@ -38,11 +38,11 @@ TEST_F(ConditionalTest, CalibrationFactorIsWritableOnlyAtServiceAccess) {
 
 TEST_F(ConditionalTest, CalibrationFactorFollowsAChangeOnTheSameObject) {
     CDDVariable var(def(Id::trans1_calibration_factor));
-    host_->setValue("trans1_status_access", 2);
-    ac_->calculateAttributes(0, &var);
+    set(Id::trans1_status_access, 2);
+    ac().calculateAttributes(0, &var);
     EXPECT_EQ(var.handling(ddVariableHandlingTypeWrite), true);
-    host_->setValue("trans1_status_access", 1);
-    ac_->calculateAttributes(0, &var);
+    set(Id::trans1_status_access, 1);
+    ac().calculateAttributes(0, &var);
     EXPECT_EQ(var.handling(ddVariableHandlingTypeWrite), false);
 }
 
@@ -69,13 +69,13 @@ TEST_F(ConditionalTest, BlockClassListFollowsTheParentClass) {
     };
     for (const ClassCase& c : cases) {
         SCOPED_TRACE(c.parentClass.getString().str());
-        host_->setValue("trans1_blk_parent_class", c.parentClass);
+        set(Id::trans1_blk_parent_class, c.parentClass);
         auto var = variable(Id::trans1_blk_class, 7);
         EXPECT_EQ(enumValues(*var), c.classes);
         EXPECT_EQ(var->getTypeInfo()->enumerators().items()[0].getDescription().str(), c.first);
         // The default stays "Unknown" whatever the parent class.
         EXPECT_EQ(var->getTypeInfo()->defaultValue()->getInt(), 252);
-        EXPECT_EQ(host_->transcript, readOf(Id::trans1_blk_parent_class, 7));
+        EXPECT_EQ(host().transcript, readsOf({Id::trans1_blk_parent_class}, 7));
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(VariablesTest, BuiltTypeAndClassAreTheRegisteredOnes) {
         ASSERT_TRUE(var->label().has_value());
         // Only the calibration factor and the block class ask the host for anything.
         if (id != Id::trans1_calibration_factor && id != Id::trans1_blk_class) {
-            EXPECT_TRUE(host_->transcript.empty());
+            EXPECT_TRUE(host().transcript.empty());
         }
     }
 }
@@ -323,9 +323,9 @@ TEST_F(VariablesTest, TextsReachTheHostUnchanged) {
 TEST_F(VariablesTest, LabelVariablesSetHelpOnlyWhereTheyHaveOne) {
     for (DDLong id = 513; id <= 595; ++id) {
         SCOPED_TRACE(id);
-        CDDVariable var(*ac_->definitionAt(id));
+        CDDVariable var(*ac().definitionAt(id));
         var.putHelp(CStrPP("host's own"));
-        ac_->calculateAttributes(0, &var);
+        ac().calculateAttributes(0, &var);
         const bool hasHelp = id < 521 || (id > 526 && id < 590);
         EXPECT_EQ(var.help()->str() == "host's own", !hasHelp);
         EXPECT_EQ(var.getTypeInfo()->size(), 1);
@@ -383,7 +383,7 @@ TEST_F(MenusTest, EntriesInOrderWithTheirReadOnlyMarks) {
             EXPECT_EQ(items[i].definition()->getName().str(), c.entries[i].name);
             EXPECT_EQ(items[i].qualification().mask(), c.entries[i].readOnly ? 1u << ddMenuItemQualificationTypeReadOnly : 0u);
         }
-        EXPECT_TRUE(host_->transcript.empty());
+        EXPECT_TRUE(host().transcript.empty());
     }
     EXPECT_EQ(calc<CDDMenu>(Id::Tab_s_control_parameter)->label()->str(),
               calc<CDDMenu>(Id::Tab_s_control_param_trans1)->label()->str());
@@ -398,7 +398,7 @@ TEST_F(MenusTest, MeasuredValuePageShowsTheDeviceConditionWithTheMemberTexts) {
     member.putHelp(CStrPP(""));
     members->Add(member);
     collection.setMemberSet(members);
-    host_->putCollectionObject(collection);
+    host().putCollectionObject(collection);
 
     auto menu = calc<CDDMenu>(Id::Page_display_trans1, 2);
     EXPECT_EQ(menu->label()->str(), "Measured Value  |de|Messwert  |fr|Valeur de mesure   |it|Valore di misura  |es|Valor medido");
@@ -417,7 +417,7 @@ TEST_F(MenusTest, MeasuredValuePageShowsTheDeviceConditionWithTheMemberTexts) {
         {"getDefinitionContainer", ""}, {"getCollectionMember", "profil_par.std_phys_actual_error_code"},
         {"getDefinitionContainer", ""}, {"getCollectionObject", "profil_par"},
     };
-    EXPECT_EQ(host_->transcript, expected);
+    EXPECT_EQ(host().transcript, expected);
 }
 
 // ---- The unit procedure ----
@@ -432,21 +432,21 @@ TEST_F(MethodTest, MassFlowUnitsSyncAnswersItsAttributes) {
     EXPECT_EQ(method->classBits().mask(), 1u << ddMethodClass14);
     EXPECT_EQ(method->access(), ddAccessTypeOffline);
     CDDMethod probe(def(Id::mass_flow_units_sync));
-    EXPECT_EQ(method->validity(), ac_->calcMethodValidity(5, &probe));
+    EXPECT_EQ(method->validity(), ac().calcMethodValidity(5, &probe));
 }
 
 TEST_F(MethodTest, MassFlowUnitsSyncBeginsAndEndsARunOnly) {
     CDDMethod method(def(Id::mass_flow_units_sync));
-    host_->script = {};
-    host_->script.abortAtCheck = 1;  // no statement checks for an abort, so none can stop it
-    host_->transcript.clear();
-    const DDLong result = ac_->executeMethod(6, &method, 11, false);
+    host().script = {};
+    host().script.abortAtCheck = 1;  // no statement checks for an abort, so none can stop it
+    host().transcript.clear();
+    const DDLong result = ac().executeMethod(6, &method, 11, false);
     const std::vector<refhost::Call> expected = {
         {"createMethodServices", "6"},
         {"beginMethod", "mass_flow_units_sync context=6 argument=11"},
         {"endMethod", std::to_string(result)},
     };
-    EXPECT_EQ(host_->transcript, expected);
+    EXPECT_EQ(host().transcript, expected);
     EXPECT_NE(result, -1);
 }
 

@@ -74,7 +74,7 @@ TEST_F(SharedListsTest, ProfilesHaveNoGermanPart) {
 
 TEST_F(SharedListsTest, CommonBlockClassesCloseTheClassList) {
     EXPECT_EQ(codes(shared::kCommonBlockClasses), (std::vector<DDLong>{250, 251, 252, 253}));
-    host_->setValue("trans1_blk_parent_class", 3);
+    set(Id::trans1_blk_parent_class, 3);
     auto var = variable(Id::trans1_blk_class);
     const auto& items = var->getTypeInfo()->enumerators().items();
     ASSERT_GE(items.size(), 4u);

@@ -9,29 +9,19 @@ namespace {
 
 using dtm::Id;
 using dtm::ItemKind;
+using testsupport::logged;
+using testsupport::readsOf;
 using validity_test::askValidity;
-using validity_test::readsOf;
 
-class ValidityDispatchTest : public ::testing::Test {
+class ValidityDispatchTest : public testsupport::SharedModuleTest<> {
 protected:
-    static void SetUpTestSuite() { catalogue_ = new validity_test::Catalogue<>; }
-    static void TearDownTestSuite() {
-        delete catalogue_;
-        catalogue_ = nullptr;
-    }
     void SetUp() override {
-        host().setValue("phys_ident_number", 1);
-        host().setValue("phys_measid", 8);
+        set(Id::phys_ident_number, 1);
+        set(Id::phys_measid, 8);
         host().transcript.clear();
         host().log.clear();
     }
-    static refhost::ReferenceHost& host() { return catalogue_->host; }
-    static dtm::AttributeCalculation& ac() { return catalogue_->ac; }
-
-    static validity_test::Catalogue<>* catalogue_;
 };
-
-validity_test::Catalogue<>* ValidityDispatchTest::catalogue_ = nullptr;
 
 struct WrongIdCase {
     ItemKind operation;
@@ -67,7 +57,7 @@ TEST_F(ValidityDispatchTest, IdOfAnotherKindIsReportedOnceAndAnswersFalse) {
         const CDDDefinition def(c.id, CStrPP(c.name), ddObjectKindVariable);
         EXPECT_FALSE(askValidity(ac(), def, c.operation));
         const std::string text = std::string(":   0,  0 : ") + messageOf(c.operation) + c.name;
-        EXPECT_EQ(host().transcript, (std::vector<refhost::Call>{{"getHostLog", ""}, {"logMessage", text}}));
+        EXPECT_EQ(host().transcript, logged(text));
     }
 }
 
@@ -84,18 +74,17 @@ TEST_F(ValidityDispatchTest, NegativeIdAnswersFalseSilently) {
 TEST_F(ValidityDispatchTest, ContextReachesEveryReadUnchanged) {
     for (DDLong context : {12345, -7}) {
         host().transcript.clear();
-        host().setValue("trans1_status_access", 2);
-        host().setValue("trans1_gas_mode", 2);
+        set(Id::trans1_status_access, 2);
+        set(Id::trans1_gas_mode, 2);
         EXPECT_TRUE(askValidity(ac(), Id::trans1_gas_type, context));
-        EXPECT_EQ(host().transcript, readsOf({Id::trans1_status_access, Id::trans1_gas_mode},
-                                             " context=" + std::to_string(context)));
+        EXPECT_EQ(host().transcript, readsOf({Id::trans1_status_access, Id::trans1_gas_mode}, context));
     }
 }
 
 TEST_F(ValidityDispatchTest, ValueChangeTakesEffectAtNextRequest) {
-    host().setValue("phys_ident_number", 0);
+    set(Id::phys_ident_number, 0);
     EXPECT_FALSE(askValidity(ac(), Id::Page_display_func12_online));
-    host().setValue("phys_ident_number", 1);
+    set(Id::phys_ident_number, 1);
     EXPECT_TRUE(askValidity(ac(), Id::Page_display_func12_online));
     EXPECT_EQ(host().transcript, readsOf({Id::phys_ident_number, Id::phys_ident_number}));
 }
@@ -147,13 +136,8 @@ public:
     std::vector<int> deleted;
 };
 
-class ValidityOwnershipTest : public ::testing::Test {
+class ValidityOwnershipTest : public testsupport::SharedModuleTest<TrackingHost> {
 protected:
-    static void SetUpTestSuite() { catalogue_ = new validity_test::Catalogue<TrackingHost>; }
-    static void TearDownTestSuite() {
-        delete catalogue_;
-        catalogue_ = nullptr;
-    }
     void SetUp() override {
         host().reads = 0;
         host().throwAtRead = 0;
@@ -161,34 +145,28 @@ protected:
         host().deleted.clear();
         host().transcript.clear();
     }
-    static TrackingHost& host() { return catalogue_->host; }
-    static dtm::AttributeCalculation& ac() { return catalogue_->ac; }
-
-    static validity_test::Catalogue<TrackingHost>* catalogue_;
 };
-
-validity_test::Catalogue<TrackingHost>* ValidityOwnershipTest::catalogue_ = nullptr;
 
 TEST_F(ValidityOwnershipTest, EveryValueIsDeletedNewestFirstWhenTheRuleReturns) {
     // Veredo 80, main line off, second line 1: ten reads.
-    host().setValue("phys_measid", 4);
-    host().setValue("phys_hmi_assign_line", 0);
-    host().setValue("phys_hmi_assign_line_2", 1);
+    set(Id::phys_measid, 4);
+    set(Id::phys_hmi_assign_line, 0);
+    set(Id::phys_hmi_assign_line_2, 1);
     EXPECT_TRUE(askValidity(ac(), Id::phys_hmi_format));
     EXPECT_EQ(host().reads, 10);
     EXPECT_EQ(host().deleted, (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
 }
 
 TEST_F(ValidityOwnershipTest, NestedSelectValuesAreDeletedToo) {
-    host().setValue("phys_measid", 8);
-    host().setValue("phys_hmi_assign_line_info", 11);
+    set(Id::phys_measid, 8);
+    set(Id::phys_hmi_assign_line_info, 11);
     EXPECT_TRUE(askValidity(ac(), Id::phys_hmi_display_mode_info));
     EXPECT_EQ(host().deleted, (std::vector<int>{2, 1}));
 }
 
 TEST_F(ValidityOwnershipTest, AHostFailurePassesThroughAfterTheValuesReadAreDeleted) {
-    host().setValue("phys_measid", 4);
-    host().setValue("phys_hmi_assign_line", 0);
+    set(Id::phys_measid, 4);
+    set(Id::phys_hmi_assign_line, 0);
     host().throwAtRead = 4;
     EXPECT_THROW(askValidity(ac(), Id::phys_hmi_format), std::runtime_error);
     EXPECT_EQ(host().deleted, (std::vector<int>{3, 2, 1}));

@@ -8,7 +8,7 @@
 namespace {
 
 using dtm::Id;
-using validity_test::readsOf;
+using testsupport::readsOf;
 
 struct Value {
     Id variable;
@@ -216,33 +216,23 @@ const RuleCase kCases[] = {
 };
 // clang-format on
 
-class RuleCaseTest : public ::testing::TestWithParam<RuleCase> {
+class RuleCaseTest : public testsupport::SharedModuleTest<>, public ::testing::WithParamInterface<RuleCase> {
 protected:
-    static void SetUpTestSuite() { catalogue_ = new validity_test::Catalogue<>; }
-    static void TearDownTestSuite() {
-        delete catalogue_;
-        catalogue_ = nullptr;
-    }
-
     static void setState(const std::vector<Value>& state) {
         for (Id v : validity_test::variablesRead()) {
             const auto base = kBaseline.find(v);
-            catalogue_->host.setValue(std::string(dtm::itemName(v)), base == kBaseline.end() ? 0 : base->second);
+            set(v, base == kBaseline.end() ? 0 : base->second);
         }
-        for (const Value& v : state) catalogue_->host.setValue(std::string(dtm::itemName(v.variable)), v.value);
-        catalogue_->host.transcript.clear();
+        for (const Value& v : state) set(v.variable, v.value);
+        host().transcript.clear();
     }
-
-    static validity_test::Catalogue<>* catalogue_;
 };
-
-validity_test::Catalogue<>* RuleCaseTest::catalogue_ = nullptr;
 
 TEST_P(RuleCaseTest, AnswersAndReads) {
     const RuleCase& c = GetParam();
     setState(c.state);
-    EXPECT_EQ(validity_test::askValidity(catalogue_->ac, c.item), c.valid);
-    EXPECT_EQ(catalogue_->host.transcript, readsOf(c.reads));
+    EXPECT_EQ(validity_test::askValidity(ac(), c.item), c.valid);
+    EXPECT_EQ(host().transcript, readsOf(c.reads));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, RuleCaseTest, ::testing::ValuesIn(kCases),

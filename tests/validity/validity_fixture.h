@@ -1,14 +1,11 @@
-// A catalogue built against a recording host, shared by the tests of one suite.
+// Asking the validity of items, and the variables the rules read.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "frame/attribute_calculation.h"
-#include "reference_host.h"
+#include "built_module.h"
 #include "validity/rule.h"
 
 namespace validity_test {
@@ -35,16 +32,6 @@ inline bool askValidity(dtm::AttributeCalculation& ac, dtm::Id id, DDLong contex
     return askValidity(ac, ac.definition(id), dtm::itemKind(dtm::num(id)), context);
 }
 
-// The calls one read of a variable makes.
-inline std::vector<refhost::Call> readsOf(const std::vector<dtm::Id>& variables, const std::string& suffix = "") {
-    std::vector<refhost::Call> calls;
-    for (dtm::Id v : variables) {
-        calls.push_back({"getDefinitionContainer", ""});
-        calls.push_back({"getVariableValue", std::string(dtm::itemName(v)) + suffix});
-    }
-    return calls;
-}
-
 // Calls f for each variable the rule names, branches and nested selects included.
 template <class F>
 void forEachVariable(const dtm::validity::Rule& rule, F&& f) {
@@ -66,16 +53,5 @@ inline std::vector<dtm::Id> variablesRead() {
         if (read[id]) ids.push_back(static_cast<dtm::Id>(id));
     return ids;
 }
-
-template <class Host = refhost::ReferenceHost>
-struct Catalogue {
-    Host host;
-    dtm::AttributeCalculation ac;
-    Catalogue() {
-        ac.attachHost(&host);
-        ac.buildCatalogue();
-        host.transcript.clear();
-    }
-};
 
 }  // namespace validity_test
