@@ -159,6 +159,8 @@ struct SettingCase {
     std::string text;  // the stored value's text
 };
 
+void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.setting; }
+
 class ToolSettings : public ToolSession, public testing::WithParamInterface<SettingCase> {};
 
 TEST_P(ToolSettings, StoresTheValueInTheVariablesKind) {

@@ -143,6 +143,7 @@ const BadParameters kBadParameters[] = {
     {"FirstIdZero", {variable(0), constant(1)}},
     {"SecondIdPastTheTable", {constant(1), variable(dtm::kMaxItemId + 1)}},
     {"NegativeId", {variable(-3), variable(dtm::num(Id::CommErrorSetting))}},
+    {"SecondNamesAMenu", {constant(1), variable(dtm::num(Id::Menu_File))}},
 };
 
 class GenericSyncBadParameters : public GenericSync, public ::testing::WithParamInterface<BadParameters> {};
