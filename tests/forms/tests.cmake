@@ -1,3 +1,3 @@
-add_executable(forms_tests ${CMAKE_CURRENT_LIST_DIR}/forms_test.cpp)
-target_link_libraries(forms_tests PRIVATE dtm_module_objs refhost GTest::gtest_main)
-gtest_discover_tests(forms_tests)
+dtm_test(forms_tests
+    SOURCES forms_test.cpp
+    LIBS dtm_module_objs refhost)
