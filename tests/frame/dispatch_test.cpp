@@ -242,3 +242,20 @@ TEST_F(Dispatch, ValidityWithNegativeIdIsFalseSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+// A subsystem that bound another's item, or the same item twice, would silently replace it.
+TEST(Bindings, EachItemIsBoundOnceWithTheRightPieces) {
+    std::vector<int> seen(dtm::kTableSize, 0);
+    for (const dtm::ItemBinding& b : dtm::allBindings()) {
+        ASSERT_TRUE(dtm::isItemId(b.id)) << b.id;
+        EXPECT_EQ(++seen[static_cast<std::size_t>(b.id)], 1) << dtm::kItems[b.id].name << " is bound twice";
+        EXPECT_NE(b.calc, nullptr) << dtm::kItems[b.id].name;
+        EXPECT_NE(b.row, nullptr) << dtm::kItems[b.id].name;
+        // Only methods run, and every method can be run.
+        EXPECT_EQ(b.exec != nullptr, dtm::itemKind(b.id) == dtm::ItemKind::Method) << dtm::kItems[b.id].name;
+    }
+}
+
+}  // namespace
