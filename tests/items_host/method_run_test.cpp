@@ -166,6 +166,32 @@ TEST_P(GenericSyncBadParameters, RunEndsThroughTheAbortHandlerWithAReport) {
 INSTANTIATE_TEST_SUITE_P(Mend, GenericSyncBadParameters, ::testing::ValuesIn(kBadParameters),
                          [](const auto& info) { return std::string(info.param.title); });
 
+// A host that records each read but answers it with no value object.
+struct NoValueHost : refhost::ReferenceHost {
+    CDDCommonVariant* getVariableValue(DDLong context, const CDDDefinition& variable) override {
+        delete ReferenceHost::getVariableValue(context, variable);
+        return nullptr;
+    }
+};
+
+class GenericSyncWithoutValues : public testsupport::SharedModuleTest<NoValueHost> {};
+
+TEST_F(GenericSyncWithoutValues, NamedOperandsWithoutAValueStillRunTheProcedure) {
+    for (Id id : {Id::method_integer_sync, Id::method_integer_sync_fx, Id::method_float_sync}) {
+        CDDDefinition d = def(id);
+        d.namedParameters().Add(variable(dtm::num(Id::CommErrorSetting)));
+        d.namedParameters().Add(variable(dtm::num(Id::trans1_zero_point)));
+        CDDMethod method(d);
+        host().transcript.clear();
+        EXPECT_EQ(ac().executeMethod(0, &method, 0, false), 0) << nameOf(id);
+        Calls expected = testsupport::readsOf({Id::CommErrorSetting, Id::trans1_zero_point});
+        expected.push_back({"createMethodServices", "0"});
+        expected.push_back({"beginMethod", nameOf(id) + " context=0 argument=0"});
+        expected.push_back({"endMethod", "0"});
+        EXPECT_EQ(host().transcript, expected) << nameOf(id);
+    }
+}
+
 TEST_F(GenericSync, ExtraParametersAfterTheFirstTwoAreIgnored) {
     const CDDMethod method = methodWith(Id::method_integer_sync, {constant(1), constant(2), variable(0)});
     EXPECT_EQ(run(method), 0);

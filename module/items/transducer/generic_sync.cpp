@@ -1,7 +1,6 @@
 // The generic synchronisation procedures take their two operands from the named parameters
 // of the method's definition: an unnamed parameter is a constant, a named one holds the id of
 // a variable whose current value is the operand. They resolve both and change nothing.
-#include <memory>
 #include <type_traits>
 
 #include "items/forms/forms.h"
@@ -33,13 +32,13 @@ Operand operandOf(const CDDCommonVariant& value) {
         return value.getInt();
 }
 
+// A host that answers with no value gives the operand of an empty value rather than a crash.
 template <class Operand>
 Operand resolve(AttributeCalculation& ac, DDLong context, const CDDNamedVariant& parameter) {
     if (isConstant(parameter)) return operandOf<Operand>(parameter.getValue());
-    const CDDDefinition& variable = *ac.definitionAt(parameter.getValue().getInt());
-    const std::unique_ptr<CDDCommonVariant> current(
-        ac.host()->getDefinitionContainer()->getVariableValue(context, variable));
-    return operandOf<Operand>(*current);
+    OwnedTemporaries current;  // the fetched value object, deleted once the operand is read
+    return operandOf<Operand>(
+        readCurrentValue(ac, context, current, static_cast<Id>(parameter.getValue().getInt())));
 }
 
 void abortAtOnce(MethodRun&, const MethodRow&) { throw MethodAborted{}; }
