@@ -15,6 +15,22 @@ CDDObject* calcNotBuilt(AttributeCalculation&, DDLong, CDDObject* object, const 
 
 constexpr const char* kReportPrefix = ":   0,  0 : ";
 
+// The engines fill the object as their item's class; an object of another class is left alone.
+bool isObjectOfKind(CDDObject* object, ItemKind kind) {
+    switch (kind) {
+    case ItemKind::Block: return dynamic_cast<CDDBlock*>(object);
+    case ItemKind::Variable: return dynamic_cast<CDDVariable*>(object);
+    case ItemKind::Command: return dynamic_cast<CDDCommand*>(object);
+    case ItemKind::Menu: return dynamic_cast<CDDMenu*>(object);
+    case ItemKind::Method: return dynamic_cast<CDDMethod*>(object);
+    case ItemKind::Collection: return dynamic_cast<CDDCollection*>(object);
+    case ItemKind::Unit: return dynamic_cast<CDDUnit*>(object);
+    case ItemKind::Refresh: return dynamic_cast<CDDRefresh*>(object);
+    case ItemKind::None: break;
+    }
+    return false;
+}
+
 }  // namespace
 
 AttributeCalculation::AttributeCalculation() = default;
@@ -40,7 +56,7 @@ CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object) {
     const DDLong id = object->getcDefinition()->getID();
     // Ids outside the catalogue, and requests without a host or a catalogue, are answered like a
     // negative id: item functions need both.
-    if (!isItemId(id) || !servesRequests()) return object;
+    if (!isItemId(id) || !servesRequests() || !isObjectOfKind(object, itemKind(id))) return object;
     const ItemBinding& b = callbacks_[static_cast<std::size_t>(id)];
     return b.calc(*this, context, object, b.row);
 }

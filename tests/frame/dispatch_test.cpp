@@ -92,6 +92,24 @@ TEST_F(Dispatch, ObjectsThatAreNoItemComeBackUnchanged) {
     EXPECT_TRUE(host().transcript.empty());
 }
 
+// A host that hands in an object of another class than its item's is answered like an unknown
+// id: the item's description cannot be applied to it.
+TEST_F(Dispatch, ObjectsOfAnotherClassThanTheirItemComeBackUnchanged) {
+    CDDMenu menu(catalogueDefinition(Id::trans1_calibration_factor));
+    CDDVariable variable(catalogueDefinition(Id::read__TRV__software_rev));
+    CDDCommand command(catalogueDefinition(Id::Menu_File));
+    CDDVariable method(catalogueDefinition(Id::std_Save));
+    EXPECT_EQ(module().calculateAttributes(kContext, &menu), &menu);
+    EXPECT_EQ(module().calculateAttributes(kContext, &variable), &variable);
+    EXPECT_EQ(module().calculateAttributes(kContext, &command), &command);
+    EXPECT_EQ(module().calculateAttributes(kContext, &method), &method);
+    for (const CDDObject* o : std::initializer_list<const CDDObject*>{&menu, &variable, &command, &method})
+        EXPECT_FALSE(o->getAttributesAvailable()) << o->getDefinition().getName().str();
+    EXPECT_FALSE(menu.label().has_value());
+    EXPECT_FALSE(variable.label().has_value());
+    EXPECT_TRUE(host().transcript.empty());
+}
+
 // An item whose subsystem is not built yet answers with its attributes not available.
 TEST_F(Dispatch, ItemsNotBuiltYetAreNotAvailable) {
     struct Case {
