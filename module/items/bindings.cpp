@@ -11,6 +11,7 @@ const std::vector<ItemBinding>& allBindings() {
                  items::hostStandardItems(),
                  items::genericSyncProcedures(),
                  items::transducerHeaderAndUnits(),
+                 items::analogInputBlocks(),
              })
             bindings.insert(bindings.end(), part.begin(), part.end());
         return bindings;

@@ -10,5 +10,6 @@ namespace dtm::items {
 std::vector<ItemBinding> hostStandardItems();  // items/host
 std::vector<ItemBinding> genericSyncProcedures();  // items/transducer
 std::vector<ItemBinding> transducerHeaderAndUnits();  // items/transducer
+std::vector<ItemBinding> analogInputBlocks();  // items/analog_input
 
 }  // namespace dtm::items

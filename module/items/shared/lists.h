@@ -2,6 +2,8 @@
 // Written once here; each block names them from its own items.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 #include "items/forms/steps.h"
@@ -120,8 +122,9 @@ inline constexpr std::span<const EnumRow> kModeAutoMan = std::span(kModeCodes).s
 inline constexpr std::span<const EnumRow> kModeAuto = std::span(kModeCodes).subspan(1, 1);
 
 // The same two bits for all four alarm sums; 0 stands for no alarm.
+inline constexpr auto kNoAlarm = "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma"sv;
 inline constexpr EnumRow kAlarmSumCodes[] = {
-    {0, "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma"sv, ""sv},
+    {0, kNoAlarm, ""sv},
     {32768, "Parameter modification  |de|Parametersatz-Änderung  |fr|Modification du jeu de paramètres  |it|Modifica set di parametri  |es|Modificación de los parámetros"sv, ""sv},
 };
 
@@ -187,5 +190,23 @@ inline constexpr EnumRow kStatusLimit[] = {
 };
 
 // clang-format on
+
+// A list without the rows of the given values, in the list's order.
+template <std::size_t N, std::size_t K>
+constexpr auto without(const EnumRow (&list)[N], const std::int32_t (&values)[K]) {
+    std::array<EnumRow, N - K> out{};
+    std::size_t at = 0;
+    for (const EnumRow& r : list) {
+        bool dropped = false;
+        for (std::int32_t v : values) dropped = dropped || r.value == v;
+        if (!dropped) out[at++] = r;  // a value missing from the list overflows and fails to compile
+    }
+    return out;
+}
+
+// The qualities a user may set by hand: no "not connected" and no "last usable value".
+inline constexpr auto kStatusQualityManual = without(kStatusQuality, {2, 5});
+// The limits that go with a Good quality.
+inline constexpr EnumRow kStatusLimitGood[] = {kStatusLimit[0], kStatusLimit[3]};
 
 }  // namespace dtm::items::shared

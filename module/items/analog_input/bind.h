@@ -1,0 +1,43 @@
+// Everything one analog input block hands the frame, from its instance row.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "items/analog_input/commands.h"
+#include "items/analog_input/procedures.h"
+#include "items/analog_input/steps.h"
+#include "items/forms/forms.h"
+
+namespace dtm::items::analog_input {
+
+// The variables the host reads again when the output unit changes.
+template <const AnalogInput& B>
+inline constexpr Id kUnitReread[] = {
+    B.id.out_value,       B.id.out_upper_range_value, B.id.out_lower_range_value, B.id.alarm_hys,
+    B.id.hi_hi_lim,       B.id.hi_lim,                B.id.lo_lim,                B.id.lo_lo_lim,
+    B.id.hi_hi_alm_value, B.id.hi_alm_value,          B.id.lo_alm_value,          B.id.lo_lo_alm_value,
+    B.id.FSafeValue,
+};
+
+template <const AnalogInput& B>
+inline constexpr forms::UnitRow kUnitRelation[] = {{B.id.out_scale_unit, B.id.out_unit, kUnitReread<B>}};
+
+template <const AnalogInput& B>
+inline constexpr auto kCommands = commands(B);
+
+template <const AnalogInput& B>
+std::vector<ItemBinding> bindBlock() {
+    std::vector<ItemBinding> out;
+    for (auto&& part : {forms::bindSteps(kSteps<B>), forms::bindCommands(kCommands<B>),
+                        forms::bindUnits(kUnitRelation<B>),
+                        forms::bindMethods(std::span(&kHysteresisCheck<B>, 1))})
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+// One function per instance, each in its own file.
+std::vector<ItemBinding> block12();
+
+}  // namespace dtm::items::analog_input

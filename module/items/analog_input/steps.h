@@ -1,0 +1,423 @@
+// The variables and menus of an analog input block, written once as functions of its row.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
+#include "items/analog_input/family.h"
+#include "items/analog_input/lists.h"
+#include "items/analog_input/texts.h"
+#include "items/forms/steps.h"
+#include "items/shared/fragments.h"
+#include "items/shared/lists.h"
+#include "items/shared/engineering_units.h"
+#include "items/shared/units.h"
+
+namespace dtm::items::analog_input {
+
+using namespace forms;
+using shared::kContained;
+using shared::kDynamic;
+using shared::kClass11;
+inline constexpr int kOutput = ddVariableClassTypeOutput;
+
+// A stream of steps that grows as the template adds items; the bound stream is cut to size.
+inline constexpr std::size_t kMaxSteps = 1200;
+
+struct StepList {
+    std::array<Step, kMaxSteps> steps{};
+    std::size_t size = 0;
+
+    constexpr StepList& operator()(std::initializer_list<Step> more) {
+        for (const Step& s : more) {
+            if (size == kMaxSteps) throw "the analog input step list is full";
+            steps[size++] = s;
+        }
+        return *this;
+    }
+};
+
+// ---- Rules several items share ----
+
+// A float shown with the block's decimal point: magnitude formats beyond +-999999999, fixed
+// formats otherwise; a decimal point outside 0..7 takes the wide fallback.
+constexpr void decimalPointFormat(StepList& out, Id self, Id decimalPoint) {
+    constexpr std::string_view magnitude[] = {".1g"sv, ".2g"sv, ".3g"sv, ".4g"sv, ".5g"sv, ".6g"sv, ".7g"sv, ".8g"sv};
+    constexpr std::string_view fixed[] = {".0f"sv, ".1f"sv, ".2f"sv, ".3f"sv, ".4f"sv, ".5f"sv, ".6f"sv, ".7f"sv};
+    const auto choose = [&](const std::string_view(&formats)[8], std::string_view fallback) {
+        out({Select(decimalPoint)});
+        for (int k = 0; k < 8; ++k) out({Case(k), formatText(formats[k])});
+        out({DefaultCase(), formatText(fallback), EndSelect()});
+    };
+    out({If(self, Cmp::Gt, 999999999), OrIf(self, Cmp::Lt, -999999999)});
+    choose(magnitude, "8.4g"sv);
+    out({Else()});
+    choose(fixed, "7.4f"sv);
+    out({EndIf(), putDisplayFormat()});
+}
+
+constexpr void postEdit(StepList& out, Id method) {
+    out({actionsBegin(Actions::PostEdit), actionEntry(method), actionsEnd()});
+}
+
+// Written and read in MAN, read alone otherwise.
+constexpr void manualHandling(StepList& out, Id targetMode) {
+    out({resetHandlingStep(), If(targetMode, Cmp::Eq, kModeManual), grant(Write), grant(Read), Else(), grant(Read),
+         EndIf()});
+}
+
+// The Good limits while the quality is Good (32, or 48 on a second reading), else all four.
+constexpr void limitsOfQuality(StepList& out, Id quality) {
+    out({If(quality, Cmp::Eq, 32), OrIf(quality, Cmp::Eq, 48), enumerators(shared::kStatusLimitGood), Else(),
+         enumerators(shared::kStatusLimit), EndIf()});
+}
+
+// ---- Output value and status, modes and alarm summary ----
+
+constexpr void output(StepList& out, const AnalogInput& b) {
+    const AnalogInputIds& id = b.id;
+    out({item(id.out_value), label(b.outValueLabel), help(kOutValueHelp), cls(kDynamic, kOutput), floatType(-1),
+         defaultValue(v(0.0))});
+    decimalPointFormat(out, id.out_value, id.out_decimal_point);
+    manualHandling(out, id.target_mode);
+
+    out({item(id.out_status_quality), label(shared::kStatusQualityLabel), help(shared::kStatusHelp),
+         cls(kDynamic, kOutput), enumType(1, 0), defaultValue(v(0)), If(id.target_mode, Cmp::Eq, kModeManual),
+         enumerators(shared::kStatusQualityManual), Else(), enumerators(shared::kStatusQuality), EndIf(),
+         actionsBegin(Actions::PostEdit), If(id.target_mode, Cmp::Eq, kModeManual), actionEntry(kStatusLimitProcedure),
+         EndIf(), actionsEnd()});
+    manualHandling(out, id.target_mode);
+
+    out({item(id.out_status_limit), label(shared::kStatusLimitLabel), help(shared::kStatusHelp),
+         cls(kDynamic, kOutput), enumType(1, 3)});
+    limitsOfQuality(out, id.out_status_quality);
+    out({actionsBegin(Actions::PostEdit), If(id.target_mode, Cmp::Eq, kModeManual), actionEntry(kStatusLimitProcedure),
+         EndIf(), actionsEnd()});
+    manualHandling(out, id.target_mode);
+}
+
+constexpr void modes(StepList& out, const AnalogInput& b) {
+    const AnalogInputIds& id = b.id;
+    out({item(id.target_mode), label(shared::kTargetModeLabel), help(shared::kTargetModeHelp), cls(kContained),
+         enumType(1, 0), defaultValue(v(8)), enumerators(kModes), handling(Read, Write)});
+    out({item(id.actual_mode), label(shared::kActualModeLabel), help(shared::kActualModeHelp),
+         cls(kDynamic, kContained), enumType(1, 0), defaultValue(v(8)), enumerators(kModes), handling(Read)});
+    out({item(id.permitted_mode), label(shared::kPermittedModeLabel), help(shared::kPermittedModeHelp),
+         cls(kContained), bitEnumType(1, 0), defaultValue(v(8)), bitEnumerators(kModes), handling(Read)});
+    out({item(id.normal_mode), label(shared::kNormalModeLabel), help(shared::kNormalModeHelp), cls(kContained),
+         enumType(1, 0), defaultValue(v(8)), enumerators(kModes), handling(Read)});
+    const auto alarmSum = [&](Id sum, std::string_view labelText, std::string_view helpText) {
+        out({item(sum), label(labelText), help(helpText), cls(kDynamic, kContained), bitEnumType(2, 32768),
+             bitEnumerators(kAlarmSumBits), handling(Read)});
+    };
+    alarmSum(id.current_state_alarm_sum, shared::kCurrentAlarmSumLabel, shared::kCurrentAlarmSumHelp);
+    alarmSum(id.unacknowledged_state_alarm_sum, shared::kUnacknowledgedAlarmSumLabel,
+             shared::kUnacknowledgedAlarmSumHelp);
+    alarmSum(id.unreported_state_alarm_sum, shared::kUnreportedAlarmSumLabel, shared::kUnreportedAlarmSumHelp);
+    alarmSum(id.disabled_state_alarm_sum, shared::kDisabledAlarmSumLabel, shared::kDisabledAlarmSumHelp);
+}
+
+// ---- Limits and hysteresis: every edit runs the block's hysteresis check ----
+
+constexpr void limits(StepList& out, const AnalogInput& b) {
+    const AnalogInputIds& id = b.id;
+    out({item(id.alarm_hys), label(kHysteresisLabel), help(kHysteresisHelp), cls(kContained), floatType(0),
+         minValue(v(0.0)), defaultValue(v(0.5))});
+    decimalPointFormat(out, id.alarm_hys, id.out_decimal_point);
+    out({maxValue(v(50.0)), handling(Read, Write)});
+    postEdit(out, id.method_check_alarm_hys);
+    const auto limit = [&](Id lim, std::string_view labelText, std::string_view helpText, double def) {
+        out({item(lim), label(labelText), help(helpText), cls(kContained), floatType(-1), defaultValue(v(def))});
+        decimalPointFormat(out, lim, id.out_decimal_point);
+        out({handling(Read, Write)});
+        postEdit(out, id.method_check_alarm_hys);
+    };
+    limit(id.hi_hi_lim, kHiHiLimLabel, kHiHiLimHelp, 3.4e38);
+    limit(id.hi_lim, kHiLimLabel, kHiLimHelp, 3.4e38);
+    limit(id.lo_lim, kLoLimLabel, kLoLimHelp, -3.4e38);
+    limit(id.lo_lo_lim, kLoLoLimLabel, kLoLoLimHelp, -3.4e38);
+}
+
+// ---- Header record and standard parameters ----
+
+constexpr void header(StepList& out, const AnalogInput& b) {
+    const AnalogInputIds& id = b.id;
+    const auto headerUnsigned = [&](Id var, std::string_view labelText, std::string_view helpText, int size) {
+        out({item(var), label(labelText), help(helpText), cls(kContained), unsignedType(size), handling(Read)});
+    };
+    headerUnsigned(id.blk_reserve, shared::kBlockReserveLabel, shared::kBlockReserveHelp, 1);
+    out({item(id.blk_object), label(shared::kBlockObjectLabel), help(shared::kBlockObjectHelp), cls(kContained),
+         enumType(1, 2), enumerator(2, kFunctionBlockObject), handling(Read)});
+    out({item(id.blk_parent_class), label(shared::kParentClassLabel), help(kParentClassHelp), cls(kContained),
+         enumType(1, 1), enumerator(1, kInputTitle), handling(Read)});
+    out({item(id.blk_class), label(shared::kClassLabel), help(kClassHelp), cls(kContained), enumType(1, 1),
+         enumerator(1, kAnalogInputClass), handling(Read)});
+    headerUnsigned(id.blk_dd_reference, shared::kDdReferenceLabel, shared::kDdReferenceHelp, 4);
+    headerUnsigned(id.blk_dd_rev, shared::kDdRevisionLabel, shared::kDdRevisionHelp, 2);
+    out({item(id.blk_profile), label(shared::kProfileLabel), help(shared::kProfileHelp), cls(kContained),
+         enumType(2, 16514), enumerators(shared::kProfiles), handling(Read)});
+    out({item(id.blk_profile_rev), label(shared::kProfileRevisionLabel), help(shared::kProfileRevisionHelp),
+         cls(kContained), enumType(2, 0), defaultValue(v(768)), enumerators(kProfileRevisions), handling(Read)});
+    headerUnsigned(id.blk_execution_time, shared::kExecutionTimeLabel, shared::kExecutionTimeHelp, 1);
+    headerUnsigned(id.blk_num_parameters, kNumParametersLabel, kNumParametersHelp, 2);
+    headerUnsigned(id.blk_index_view_1, shared::kIndexView1Label, shared::kIndexView1Help, 2);
+    headerUnsigned(id.blk_num_view_lists, shared::kNumViewListsLabel, shared::kNumViewListsHelp, 1);
+
+    out({item(id.st_rev), label(shared::kStaticRevisionLabel), help(shared::kStaticRevisionHelp), cls(kContained),
+         unsignedType(2), defaultValue(v(0)), handling(Read)});
+    out({item(id.tag_desc), label(shared::kTagLabel), help(shared::kTagHelp), cls(kContained), stringType(32),
+         handling(Read, Write)});
+    out({item(id.strategy), label(shared::kStrategyLabel), help(shared::kStrategyHelp), cls(kContained),
+         unsignedType(2), defaultValue(v(0)), handling(Read, Write)});
+    out({item(id.alert_key), label(shared::kAlertKeyLabel), help(shared::kAlertKeyHelp), cls(kContained),
+         unsignedType(1), defaultValue(v(0)), handling(Read, Write)});
+}
+
+// ---- Filter time, channel, batch information and ranges ----
+
+constexpr void parameters(StepList& out, const AnalogInput& b) {
+    const AnalogInputIds& id = b.id;
+    out({item(id.pv_ftime), label(kFilterTimeLabel), help(kFilterTimeHelp), cls(kContained), floatType(0),
+         defaultValue(v(b.filterTimeDefault)), minValue(v(0.0)), maxValue(v(300)), constantUnit("s"sv),
+         handling(Read, Write)});
+    out({item(id.channel), label(kChannelLabel), help(kChannelHelp), cls(kContained), enumType(2, b.channel.value),
+         enumerator(b.channel.value, b.channel.description, b.channel.help), handling(Read, Write)});
+    const auto batch = [&](Id var, std::string_view labelText, std::string_view helpText, int size) {
+        out({item(var), label(labelText), help(helpText), cls(kContained), unsignedType(size), defaultValue(v(0)),
+             handling(Read, Write)});
+    };
+    batch(id.batch_id, kBatchIdLabel, kBatchIdHelp, 4);
+    batch(id.batch_unit, kBatchUnitLabel, kBatchUnitHelp, 2);
+    batch(id.batch_operation, kBatchOperationLabel, kBatchOperationHelp, 2);
+    batch(id.batch_phase, kBatchPhaseLabel, kBatchPhaseHelp, 2);
+    const auto range = [&](Id var, std::string_view labelText, std::string_view helpText, double def) {
+        out({item(var), label(labelText), help(helpText), cls(kContained), floatType(-1), defaultValue(v(def)),
+             handling(Read, Write)});
+    };
+    range(id.pv_upper_range_value, kUpperValueLabel, kPvUpperHelp, 100.0);
+    range(id.pv_lower_range_value, kLowerValueLabel, kPvLowerHelp, 0.0);
+    range(id.out_upper_range_value, kUpperValueLabel, kOutUpperHelp, 100.0);
+    range(id.out_lower_range_value, kLowerValueLabel, kOutLowerHelp, 0.0);
+}
+
+// ---- Output unit, decimal point, linearisation, fail-safe, unit text ----
+
+// The shared unit table with the block's own rows inserted, then the text unit 1995, whose
+// description is the block's unit text as the host reports it.
+constexpr void unitEnumerators(StepList& out, const AnalogInput& b) {
+    std::span<const EnumRow> rest = shared::kEngineeringUnits;
+    for (const UnitRows& extra : b.unitRows) {
+        std::size_t at = rest.size();
+        if (extra.after != 0) {
+            at = 0;
+            while (at < rest.size() && rest[at].value != extra.after) ++at;
+            if (at == rest.size()) throw "an extra unit row follows a code the table does not hold";
+            ++at;
+        }
+        if (at > 0) out({enumerators(rest.first(at))});
+        out({enumerators(extra.rows)});
+        rest = rest.subspan(at);
+    }
+    if (!rest.empty()) out({enumerators(rest)});
+    out({enumeratorOfValue(1995, b.id.out_unit_text)});
+}
+
+constexpr void outputUnit(StepList& out, const AnalogInput& b) {
+    const AnalogInputIds& id = b.id;
+    out({item(id.out_unit), label(shared::kUnitLabel), help(shared::kEngineeringUnitHelp), cls(kClass11, kContained),
+         enumType(2, b.unitMaxEnumIndex), defaultValue(v(b.unitDefault))});
+    unitEnumerators(out, b);
+    out({handling(Read, Write)});
+
+    out({item(id.out_decimal_point), label(kDecimalPointLabel), help(kDecimalPointHelp), cls(kContained),
+         integerType(1), defaultValue(v(2))});
+    constexpr std::string_view digits[] = {"0"sv, "1"sv, "2"sv, "3"sv, "4"sv, "5"sv, "6"sv, "7"sv};
+    for (int k = 0; k < 8; ++k) out({dedicatedValue(v(k), digits[k])});
+    out({handling(Read, Write)});
+
+    out({item(id.lin_type), label(kLinTypeLabel), help(kLinTypeHelp), cls(kContained), enumType(1, 0),
+         defaultValue(v(0)), enumerator(0, kLinear), handling(Read, Write)});
+    out({item(id.FSafeType), label(kFailSafeModeLabel), help(kFailSafeModeHelp), cls(kContained), enumType(1, 2),
+         defaultValue(v(0)), enumerators(kFailSafeModes), handling(Read, Write)});
+    out({item(id.FSafeValue), label(kFailSafeValueLabel), help(kFailSafeValueHelp), cls(kContained), floatType(-1),
+         defaultValue(v(0)), handling(Read, Write)});
+    out({item(id.out_unit_text), label(kUnitTextLabel), help(kUnitTextHelp), cls(kContained), stringType(16),
+         handling(Read, Write)});
+}
+
+// ---- Alarm records: unacknowledged, state, time stamp, subcode, value; all read only ----
+
+struct AlarmRecord {
+    Id unacknowledged, state, timeStamp, subcode, value;
+    std::string_view unacknowledgedLabel, stateHelp, subcodeHelp, valueLabel, valueHelp, noAlarm, alarm;
+};
+
+constexpr void alarmRecord(StepList& out, const AlarmRecord& r) {
+    out({item(r.unacknowledged), label(r.unacknowledgedLabel), help(" "sv), cls(kDynamic, kContained),
+         unsignedType(1), handling(Read)});
+    out({item(r.state), label(shared::kStatusLimitLabel), help(r.stateHelp), cls(kDynamic, kContained),
+         enumType(1, 0), defaultValue(v(0)), enumerator(0, r.noAlarm), enumerator(1, r.alarm), handling(Read)});
+    out({item(r.timeStamp), label(kTimeStampLabel), help(kTimeStampHelp), cls(kDynamic, kContained),
+         timeStampType(), handling(Read)});
+    out({item(r.subcode), label(kCauseLabel), help(r.subcodeHelp), cls(kDynamic, kContained), unsignedType(2),
+         handling(Read)});
+    out({item(r.value), label(r.valueLabel), help(r.valueHelp), cls(kDynamic, kContained), floatType(-1),
+         handling(Read)});
+}
+
+constexpr void alarmRecords(StepList& out, const AnalogInput& b) {
+    const AnalogInputIds& id = b.id;
+    alarmRecord(out, {id.hi_hi_alm_unacknowledged, id.hi_hi_alm_state, id.hi_hi_alm_time_stamp, id.hi_hi_alm_subcode,
+                      id.hi_hi_alm_value, kUnacknowledgedAlarmsLabel, kHiHiStateHelp, kHiHiSubcodeHelp,
+                      kAlarmValueLabel, kHiHiValueHelp, shared::kNoAlarm, kUpperLimitAlarm});
+    alarmRecord(out, {id.hi_alm_unacknowledged, id.hi_alm_state, id.hi_alm_time_stamp, id.hi_alm_subcode,
+                      id.hi_alm_value, kUnacknowledgedWarningsLabel, kHiStateHelp, kHiSubcodeHelp,
+                      kWarningValueLabel, kHiValueHelp, kNoWarning, kUpperLimitWarning});
+    alarmRecord(out, {id.lo_alm_unacknowledged, id.lo_alm_state, id.lo_alm_time_stamp, id.lo_alm_subcode,
+                      id.lo_alm_value, kUnacknowledgedWarningsLabel, kLoStateHelp, kLoSubcodeHelp,
+                      kWarningValueLabel, kLoValueHelp, kNoWarning, kLowerLimitWarning});
+    alarmRecord(out, {id.lo_lo_alm_unacknowledged, id.lo_lo_alm_state, id.lo_lo_alm_time_stamp, id.lo_lo_alm_subcode,
+                      id.lo_lo_alm_value, kUnacknowledgedAlarmsLabel, kLoLoStateHelp, kLoLoSubcodeHelp,
+                      kAlarmValueLabel, kLoLoValueHelp, shared::kNoAlarm, kLowerLimitAlarm});
+}
+
+// ---- Simulation record: the status procedure runs after every edit of the simulated status ----
+
+constexpr void simulation(StepList& out, const AnalogInput& b) {
+    const AnalogInputIds& id = b.id;
+    out({item(id.simulate_value), label(kSimulateValueLabel), help(kSimulateValueHelp), cls(kClass11, kContained),
+         floatType(-1), defaultValue(v(0.0)), handling(Read, Write)});
+    out({item(id.simulate_status_quality), label(shared::kStatusQualityLabel), help(shared::kStatusHelp),
+         cls(kClass11, kContained), enumType(1, 0), defaultValue(v(0)), enumerators(shared::kStatusQualityManual)});
+    postEdit(out, kStatusLimitProcedure);
+    out({handling(Read, Write)});
+    out({item(id.simulate_status_limit), label(shared::kStatusLimitLabel), help(shared::kStatusHelp),
+         cls(kClass11, kContained), enumType(1, 3)});
+    limitsOfQuality(out, id.simulate_status_quality);
+    postEdit(out, kStatusLimitProcedure);
+    out({handling(Read, Write)});
+    out({item(id.simulation_enabled), label(kSimulationLabel), help(kSimulationHelp), cls(kContained),
+         enumType(1, 0), defaultValue(v(0)), enumerators(kSimulationSwitch), handling(Read, Write)});
+}
+
+// ---- Record-read placeholders: a read of the output scale record drops fields into them ----
+
+constexpr void placeholders(StepList& out, const AnalogInput& b) {
+    out({item(b.id.dummy_2bytes_value), labelEmpty(), cls(kContained), unsignedType(2)});
+    out({item(b.id.dummy_1byte_value), labelEmpty(), cls(kContained), unsignedType(1)});
+    out({item(b.id.dummy_float_value), labelEmpty(), cls(kContained), floatType(-1)});
+}
+
+// ---- Menus ----
+
+constexpr void menus(StepList& out, const AnalogInput& b) {
+    const AnalogInputIds& id = b.id;
+    // Offline menus set their access first, online menus after their entries.
+    const auto offline = [&](Id menu, std::string_view title, std::initializer_list<Step> entries) {
+        out({item(menu), access(ddAccessTypeOffline), label(title), menuItems()});
+        out(entries);
+    };
+    const auto online = [&](Id menu, std::string_view title, std::initializer_list<Step> entries) {
+        out({item(menu), label(title), menuItems()});
+        out(entries);
+        out({access(ddAccessTypeOnline)});
+    };
+    // The alarm window and pages set no access, unless the row says they are online.
+    const auto alarm = [&](Id menu, std::string_view title, std::initializer_list<Step> entries) {
+        out({item(menu), label(title), menuItems()});
+        out(entries);
+        if (b.alarmMenusOnline) out({access(ddAccessTypeOnline)});
+    };
+
+    out({item(id.Val_out_display), access(ddAccessTypeOffline), label(b.quantity), help(kOutValueHelp), menuItems(),
+         entry(id.out_value)});
+    out({item(id.BarVal_out_display), access(ddAccessTypeOffline), label(kOutputValueTitle), help(kOutValueHelp),
+         menuItems(), readOnly(id.out_value), readOnly(id.out_lower_range_value), readOnly(id.out_upper_range_value)});
+    online(id.Page_diagnosis, b.quantity,
+           {entry(id.blk_object), entry(id.blk_parent_class), entry(id.blk_class), entry(id.blk_dd_reference),
+            entry(id.blk_dd_rev), entry(id.blk_profile), entry(id.blk_profile_rev), entry(id.st_rev),
+            entry(id.actual_mode), readOnly(id.simulation_enabled)});
+
+    alarm(id.OnlineWindow_S_alarm, b.quantity,
+          {entry(id.Page_alarm_overview), entry(id.Page_alarm_sum), entry(id.Page_alarm_hi_hi_alm),
+           entry(id.Page_alarm_hi_alm), entry(id.Page_alarm_lo_alm), entry(id.Page_alarm_lo_lo_alm)});
+    alarm(id.Page_alarm_hi_hi_alm, kHiHiLimLabel,
+          {entry(id.hi_hi_alm_unacknowledged), entry(id.hi_hi_alm_state), entry(id.hi_hi_alm_subcode),
+           readOnly(id.hi_hi_lim), entry(id.hi_hi_alm_value)});
+    alarm(id.Page_alarm_hi_alm, kHiLimLabel,
+          {entry(id.hi_alm_unacknowledged), entry(id.hi_alm_state), entry(id.hi_alm_subcode), readOnly(id.hi_lim),
+           entry(id.hi_alm_value)});
+    alarm(id.Page_alarm_lo_alm, kLoLimLabel,
+          {entry(id.lo_alm_unacknowledged), entry(id.lo_alm_state), entry(id.lo_alm_subcode), readOnly(id.lo_lim),
+           entry(id.lo_alm_value)});
+    alarm(id.Page_alarm_lo_lo_alm, kLoLoLimLabel,
+          {entry(id.lo_lo_alm_unacknowledged), entry(id.lo_lo_alm_state), entry(id.lo_lo_alm_subcode),
+           readOnly(id.lo_lo_lim), entry(id.lo_lo_alm_value)});
+    alarm(id.Page_alarm_sum, kAlarmSummaryTitle,
+          {entry(id.current_state_alarm_sum), entry(id.unacknowledged_state_alarm_sum),
+           entry(id.unreported_state_alarm_sum), entry(id.disabled_state_alarm_sum)});
+
+    offline(id.Page_display, b.quantity,
+            {entry(id.BarVal_out_display), entry(id.Group_display_out), entry(id.Group_display_in)});
+    offline(id.Group_display, b.quantity,
+            {entry(id.BarVal_out_display), readOnly(id.out_status_quality), readOnly(id.out_status_limit)});
+    offline(id.Group_display_out, kOutputTitle,
+            {entry(id.actual_mode), readOnly(id.out_status_quality), readOnly(id.out_status_limit),
+             member(id.view_short, "alarm_sum"sv)});
+    offline(id.Group_display_in, kInputTitle, {readOnly(id.simulation_enabled)});
+
+    online(id.OnlineDialog_simulation, b.quantity,
+           {entry(id.Page_simulation_input), entry(id.Page_simulation_output)});
+    online(id.Page_simulation_input, kSimulationInputTitle,
+           {entry(id.simulation_enabled), entry(id.simulate_value), entry(id.simulate_status_quality),
+            entry(id.simulate_status_limit)});
+    offline(id.Group_simulate_input, kSimulateValueLabel,
+            {entry(id.simulate_value), entry(id.simulate_status_quality), entry(id.simulate_status_limit)});
+    online(id.Page_simulation_output, kSimulationOutputTitle,
+           {entry(id.target_mode), entry(id.actual_mode), entry(id.out_value), entry(id.out_status_quality),
+            entry(id.out_status_limit)});
+    offline(id.Group_simulate_output, kOutputValueTitle,
+            {entry(id.out_value), entry(id.out_status_quality), entry(id.out_status_limit)});
+
+    // The limits tab stands before the fail-safe tab.
+    offline(id.Tab_s, b.quantity,
+            {entry(id.st_rev), entry(id.out_unit), entry(id.out_unit_text), entry(id.pv_ftime), entry(id.Tab_s_batch),
+             entry(id.Tab_s_pv_range), entry(id.Tab_s_outscale), entry(id.Tab_s_limits), entry(id.Tab_s_FSafe),
+             entry(id.Tab_s_interface)});
+    offline(id.Tab_s_batch, kBatchInformationTitle,
+            {entry(id.batch_id), entry(id.batch_unit), entry(id.batch_operation), entry(id.batch_phase)});
+    offline(id.Tab_s_pv_range, kProcessValueScaleTitle, {entry(id.pv_lower_range_value), entry(id.pv_upper_range_value)});
+    offline(id.Tab_s_outscale, kOutputScaleTitle, {entry(id.out_lower_range_value), entry(id.out_upper_range_value)});
+    offline(id.Tab_s_FSafe, kFailSafeModeLabel, {entry(id.FSafeType), entry(id.FSafeValue)});
+    offline(id.Tab_s_limits, kOutputLimitsTitle,
+            {entry(id.lo_lo_lim), entry(id.lo_lim), entry(id.hi_lim), entry(id.hi_hi_lim), entry(id.alarm_hys)});
+    offline(id.Tab_s_interface, kHumanInterfaceTitle, {entry(id.out_decimal_point)});
+}
+
+// ---- The whole stream of one block ----
+
+constexpr StepList variablesAndMenus(const AnalogInput& b) {
+    StepList out;
+    header(out, b);
+    limits(out, b);
+    parameters(out, b);
+    modes(out, b);
+    output(out, b);
+    outputUnit(out, b);
+    alarmRecords(out, b);
+    simulation(out, b);
+    placeholders(out, b);
+    menus(out, b);
+    return out;
+}
+
+template <const AnalogInput& B>
+inline constexpr auto kSteps = [] {
+    constexpr StepList all = variablesAndMenus(B);
+    std::array<Step, all.size> out{};
+    for (std::size_t i = 0; i < all.size; ++i) out[i] = all.steps[i];
+    return out;
+}();
+
+}  // namespace dtm::items::analog_input
