@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -200,13 +201,23 @@ std::optional<RegValue> parseValueLine(std::string_view line) {
     return value;
 }
 
+std::string foldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = lowerAscii(c);
+    return folded;
+}
+
 // Only what this store writes is accepted; anything else (comments, other
 // value types, deletion entries) makes the file unparsable, so that a
-// rewrite never drops it.
+// rewrite never drops it. Keys and values are found through indexes, so a
+// large file reads in time linear in its size.
 std::optional<std::vector<Key>> parse(std::string_view text) {
     std::vector<Key> keys;
     if (text.empty()) return keys;  // holds nothing that a rewrite could lose
-    Key* current = nullptr;
+    std::unordered_map<std::string, std::size_t> keyIndex;
+    std::vector<std::unordered_map<std::string, std::size_t>> valueIndex;
+    std::size_t current = 0;
+    bool inKey = false;
     bool headerSeen = false;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -225,13 +236,23 @@ std::optional<std::vector<Key>> parse(std::string_view text) {
             if (line.size() < 2 || line.back() != ']') return std::nullopt;
             const std::string_view path = line.substr(1, line.size() - 2);
             if (!validKeyPath(path)) return std::nullopt;
-            current = findKey(keys, path);
-            if (current == nullptr) current = &keys.emplace_back(Key{std::string(path), {}});
+            const auto [entry, added] = keyIndex.try_emplace(foldedName(path), keys.size());
+            if (added) {
+                keys.push_back(Key{std::string(path), {}});
+                valueIndex.emplace_back();
+            }
+            current = entry->second;
+            inKey = true;
         } else {
-            if (current == nullptr) return std::nullopt;
+            if (!inKey) return std::nullopt;
             auto value = parseValueLine(line);
             if (!value) return std::nullopt;
-            setValue(*current, *value);
+            std::vector<RegValue>& values = keys[current].values;
+            const auto [entry, added] = valueIndex[current].try_emplace(foldedName(value->name), values.size());
+            if (added)
+                values.push_back(std::move(*value));
+            else
+                values[entry->second].data = std::move(value->data);
         }
     }
     if (!headerSeen) return std::nullopt;
@@ -240,28 +261,81 @@ std::optional<std::vector<Key>> parse(std::string_view text) {
 
 // ---- file access ----
 
+// Larger files are refused before they are read whole; a registry of a few
+// devices takes some kilobytes.
+constexpr std::size_t kMaxFileSize = std::size_t{16} << 20;
+// Symbolic links followed from the registry path before giving up, as the system does.
+constexpr int kMaxLinks = 40;
+
 enum class Load { Ok, Missing, Failed };
 
 // A path through a plain file cannot hold a registry either.
 bool nothingThere(int error) { return error == ENOENT || error == ENOTDIR; }
 
+std::string directoryOf(const std::string& path) {
+    const std::string dir = std::filesystem::path(path).parent_path().string();
+    return dir.empty() ? "." : dir;
+}
+
+// The file a registry path stands for: a symbolic link is followed to the
+// user's real registry, which is changed in place of the link. Where nothing
+// is there, the path itself (or the link's missing target). Empty for a loop.
+std::string resolveLinks(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::string target(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        // A link changed while it was read is taken as unreadable.
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return {};
+        target.resize(static_cast<std::size_t>(n));
+        current = target.front() == '/' ? target : directoryOf(current) + "/" + target;
+    }
+    return {};
+}
+
+// What is at the path: nothing, a regular file, or anything else (a device,
+// a FIFO, a directory, a socket), which no registry may be read from or
+// replaced.
+enum class Found { Nothing, File, Other, Failed };
+
+Found whatIsAt(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return nothingThere(errno) ? Found::Nothing : Found::Failed;
+    return S_ISREG(info.st_mode) ? Found::File : Found::Other;
+}
+
 Load readFile(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (whatIsAt(path) == Found::Other) return Load::Failed;
+    // Without blocking: a FIFO put in place since the check must not hang the caller.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return nothingThere(errno) ? Load::Missing : Load::Failed;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            out.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
+    Load result = Load::Ok;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > kMaxFileSize) {
+        result = Load::Failed;
+    } else {
+        out.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                out.append(buffer, static_cast<std::size_t>(n));
+                // The file may have grown since it was measured.
+                if (out.size() <= kMaxFileSize) continue;
+            } else if (n == 0) {
+                break;
+            } else if (errno == EINTR) {
+                continue;
+            }
+            result = Load::Failed;
             break;
-        } else if (errno != EINTR) {
-            ::close(fd);
-            return Load::Failed;
         }
     }
     ::close(fd);
-    return Load::Ok;
+    return result;
 }
 
 // Missing file: empty registry.
@@ -275,41 +349,50 @@ std::optional<std::vector<Key>> load(const std::string& path) {
     return parse(text);
 }
 
-bool fileExists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 || !nothingThere(errno);
-}
-
 // Writing replaces the file by rename, which only needs the directory; a
 // file without write access is honoured as a registry without it.
 bool mayReplace(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT;
 }
 
+// Writers build the new file under this name while they hold the lock, so
+// one found there by the next writer was left by a writer that died.
+std::string temporaryOf(const std::string& file) { return file + ".new"; }
+
 class FileLock {
 public:
-    explicit FileLock(const std::string& path) {
-        const std::string lockPath = path + ".lock";
-        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The lock of the registry file; a link or anything but a regular file
+    // planted at the lock's name is refused, never followed or created through.
+    explicit FileLock(const std::string& file) {
+        const std::string lockPath = file + ".lock";
+        constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
         // Someone else's lock file still serves for a lock.
-        if (fd_ < 0) fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) fd_ = ::open(lockPath.c_str(), O_RDONLY | kFlags);
         if (fd_ < 0) return;
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+            release();
+            return;
+        }
         while (::flock(fd_, LOCK_EX) != 0) {
             if (errno != EINTR) {
-                ::close(fd_);
-                fd_ = -1;
+                release();
                 return;
             }
         }
+        ::unlink(temporaryOf(file).c_str());
     }
-    ~FileLock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
+    ~FileLock() { release(); }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     explicit operator bool() const { return fd_ >= 0; }
 
 private:
+    void release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
     int fd_ = -1;
 };
 
@@ -325,34 +408,40 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
-std::string directoryOf(const std::string& path) {
-    const std::string dir = std::filesystem::path(path).parent_path().string();
-    return dir.empty() ? "." : dir;
-}
-
-// The old file stays in place until the complete new one is on disk.
-bool replaceFile(const std::string& path, std::string_view content) {
+// The old file stays in place until the complete new one is on disk. Called
+// with the lock held. The new file keeps the old one's permissions, without
+// the set-id and sticky bits.
+bool replaceFile(const std::string& file, std::string_view content) {
+    if (content.size() > kMaxFileSize) return false;  // could never be read again
     mode_t mode = 0644;
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) mode = old.st_mode & 07777;
+    if (::stat(file.c_str(), &old) == 0) mode = old.st_mode & 0777;
 
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    const std::string temp = temporaryOf(file);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     bool ok = writeAll(fd, content) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
     // Make the rename itself durable; the data is safe either way.
-    const int dir = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(directoryOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+// The file behind the path when it may hold a registry: a regular file, or
+// nothing yet. Empty for a link loop and for anything else at the path.
+std::string registryFileBehind(const std::string& path) {
+    std::string file = resolveLinks(path);
+    if (file.empty() || whatIsAt(file) == Found::Other) return {};
+    return file;
 }
 
 std::string homeDirectory() {
@@ -396,28 +485,32 @@ bool RegistryFile::setValues(const std::string& keyPath, const std::vector<RegVa
         if (error) return false;
     }
 
-    const FileLock lock(path_);
-    if (!lock || !mayReplace(path_)) return false;
-    auto keys = load(path_);
+    const std::string file = registryFileBehind(path_);
+    if (file.empty()) return false;
+    const FileLock lock(file);
+    if (!lock || !mayReplace(file)) return false;
+    auto keys = load(file);
     if (!keys) return false;
 
     Key* key = findKey(*keys, keyPath);
     if (key == nullptr) key = &keys->emplace_back(Key{keyPath, {}});
     for (const RegValue& value : values) setValue(*key, value);
-    return replaceFile(path_, serialize(*keys));
+    return replaceFile(file, serialize(*keys));
 }
 
 RemoveResult RegistryFile::removeKey(const std::string& keyPath) {
     if (path_.empty()) return RemoveResult::Failed;
     if (!validKeyPath(keyPath)) return RemoveResult::Absent;  // cannot be stored at all
-    if (!fileExists(path_)) return RemoveResult::Absent;
+    const std::string file = registryFileBehind(path_);
+    if (file.empty()) return RemoveResult::Failed;
+    if (whatIsAt(file) == Found::Nothing) return RemoveResult::Absent;
 
-    const FileLock lock(path_);
-    auto keys = load(path_);
+    const FileLock lock(file);
+    auto keys = load(file);
     if (!keys) return RemoveResult::Failed;
     if (!keyExists(*keys, keyPath)) return RemoveResult::Absent;
     // Without the lock a present key cannot be removed safely.
-    if (!lock || !mayReplace(path_)) return RemoveResult::Failed;
+    if (!lock || !mayReplace(file)) return RemoveResult::Failed;
 
     const auto doomed = [&](const Key& k) {
         return sameName(k.path, keyPath) || isBelow(keyPath, k.path);
@@ -433,12 +526,14 @@ RemoveResult RegistryFile::removeKey(const std::string& keyPath) {
         if (!keyExists(*keys, parent))
             keys->insert(keys->begin() + position, Key{std::string(parent), {}});
     }
-    return replaceFile(path_, serialize(*keys)) ? RemoveResult::Removed : RemoveResult::Failed;
+    return replaceFile(file, serialize(*keys)) ? RemoveResult::Removed : RemoveResult::Failed;
 }
 
 std::optional<Key> RegistryFile::read(const std::string& keyPath) const {
     if (path_.empty() || !validKeyPath(keyPath)) return std::nullopt;
-    auto keys = load(path_);
+    const std::string file = registryFileBehind(path_);
+    if (file.empty()) return std::nullopt;
+    auto keys = load(file);
     if (!keys) return std::nullopt;
     if (const Key* key = findKey(*keys, keyPath)) return *key;
     for (const Key& k : *keys)

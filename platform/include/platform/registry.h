@@ -49,11 +49,13 @@ enum class RemoveResult {
 std::string registryFilePath();
 
 // A registry kept in one text file in the .reg format of the Windows
-// Registry Editor. Every change locks "<path>.lock", reads the file, and
+// Registry Editor. Every change locks "<file>.lock", reads the file, and
 // replaces it by renaming a complete new file over it, so a crash or a
 // concurrent writer never leaves a partial or stale file behind. A file that
 // does not parse is never rewritten. Key and value names compare without
-// regard to ASCII case, as on Windows.
+// regard to ASCII case, as on Windows. A path that is a symbolic link stands
+// for the file it leads to, which is changed while the link stays; a path to
+// anything but a regular file, and a file over 16 MiB, is refused.
 class RegistryFile {
 public:
     explicit RegistryFile(std::string path);
