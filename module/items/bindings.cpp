@@ -12,6 +12,7 @@ const std::vector<ItemBinding>& allBindings() {
                  items::genericSyncProcedures(),
                  items::transducerHeaderAndUnits(),
                  items::analogInputBlocks(),
+                 items::physicalBlock(),
              })
             bindings.insert(bindings.end(), part.begin(), part.end());
         return bindings;

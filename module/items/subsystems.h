@@ -11,5 +11,6 @@ std::vector<ItemBinding> hostStandardItems();  // items/host
 std::vector<ItemBinding> genericSyncProcedures();  // items/transducer
 std::vector<ItemBinding> transducerHeaderAndUnits();  // items/transducer
 std::vector<ItemBinding> analogInputBlocks();  // items/analog_input
+std::vector<ItemBinding> physicalBlock();  // items/physical
 
 }  // namespace dtm::items

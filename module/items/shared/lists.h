@@ -57,6 +57,10 @@ inline constexpr auto kNumViewListsLabel =
     "Number of View Lists  |de|Anzahl Anzeigelisten  |fr|Nombre de listes d'affichage  |it|Numero liste di visualizzazione  |es|Número de listados de visualización"sv;
 inline constexpr auto kNumViewListsHelp =
     "Number of view lists defined in a block.  |de|Anzahl der Anzeigelisten die in einem Block definiert sind.  |fr|Nombre de listes d'affichage définies dans un bloc.  |it|Numero delle liste di visualizzazione che sono definite in un blocco.  |es|Número de listados de visualización definidos en un bloque."sv;
+inline constexpr auto kNumParametersLabel =
+    "No. of Parameters  |de|Anzahl Parameter  |fr|Nombre de paramètres  |it|Numero parametri  |es|Cantidad de parámetros"sv;
+inline constexpr auto kNumParametersHelp =
+    "Number of used indices (parameters) of a block including the non-implemented   optional parameters.  |de|Anzahl der benuzten Indizes eines Blocks (Blockparameter). Diese   Zahl schließt die nicht implementierten optionalen Parameter eines   Blocks mit ein.  |fr|Nombre d'indices utilisés dans un bloc (paramètres de bloc). Ne comprend   pas les paramètres implémentés en option.  |it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri opzionali non implementati di un blocco.  |es|Cantidad de índices utilizados de un bloque, incluidos los parámetros   opcionales no implementados."sv;
 inline constexpr auto kStaticRevisionLabel =
     "Static Revision No.  |de|Statische Rev.-Nr.  |fr|N° de révision statique  |it|N° di revisione statica  |es|Revisión estática n°"sv;
 inline constexpr auto kStaticRevisionHelp =

@@ -1,6 +1,7 @@
 // The transducer block item and the twelve members of its block header record.
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
+#include "items/transducer/block_ids.h"
 #include "items/transducer/transducer_items.h"
 
 namespace dtm::items::transducer {
@@ -93,15 +94,10 @@ constexpr Step kHeader[] = {
 };
 
 constexpr auto kUnsignedMembers = join(
-    headerUnsigned(Id::trans1_blk_reserve, kBlockReserveLabel, kBlockReserveHelp, 1),
-    headerUnsigned(Id::trans1_blk_dd_reference, kDdReferenceLabel, kDdReferenceHelp, 4),
-    headerUnsigned(Id::trans1_blk_dd_rev, kDdRevisionLabel, kDdRevisionHelp, 2),
-    headerUnsigned(Id::trans1_blk_execution_time, kExecutionTimeLabel, kExecutionTimeHelp, 1),
+    sharedHeaderMembers(kIds),
     headerUnsigned(Id::trans1_blk_highest_rel_offset,
         "No. of Parameters  |de|Anzahl Parameter  |fr|Nombre de paramètres  |it|Numero parametri  |es|Número de parámetros"sv,
-        "Number of used indices (parameters) of a block including the non-implemented   optional parameters. HIGH BYTE = highest index, LOW BYTE = highest offset.  |de|Anzahl der benuzten Indizes eines Blocks (Blockparameter). Diese   Zahl schließt die nicht implementierten optionalen Parameter eines   Blocks mit ein. HIGH BYTE = Höchster Index, LOW BYTE = Höchster Offset.  |fr|Nombre d'indices utilisés dans un bloc (paramètres de bloc). Ne comprend   pas les paramètres implémentés en option. OCTET DE POIDS HAUT = index   le plus élevé, OCTET DE POIDS FORT = offset le plus élevé.  |it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri opzionali non implementati di un blocco.   HIGH BYTE = indice maggiore, LOW BYTE = offset maggiore.  |es|Número de índices utilizados de un bloque, incluidos los parámetros   opcionales no implementados. HIGH BYTE = índice más alto, LOW BYTE   = índice más bajo."sv, 2),
-    headerUnsigned(Id::trans1_blk_index_view_1, kIndexView1Label, kIndexView1Help, 2),
-    headerUnsigned(Id::trans1_blk_num_view_lists, kNumViewListsLabel, kNumViewListsHelp, 1));
+        "Number of used indices (parameters) of a block including the non-implemented   optional parameters. HIGH BYTE = highest index, LOW BYTE = highest offset.  |de|Anzahl der benuzten Indizes eines Blocks (Blockparameter). Diese   Zahl schließt die nicht implementierten optionalen Parameter eines   Blocks mit ein. HIGH BYTE = Höchster Index, LOW BYTE = Höchster Offset.  |fr|Nombre d'indices utilisés dans un bloc (paramètres de bloc). Ne comprend   pas les paramètres implémentés en option. OCTET DE POIDS HAUT = index   le plus élevé, OCTET DE POIDS FORT = offset le plus élevé.  |it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri opzionali non implementati di un blocco.   HIGH BYTE = indice maggiore, LOW BYTE = offset maggiore.  |es|Número de índices utilizados de un bloque, incluidos los parámetros   opcionales no implementados. HIGH BYTE = índice más alto, LOW BYTE   = índice más bajo."sv, 2));
 // clang-format on
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The transducer block's configuration tabs, diagnosis page and measured value page.
 #include "items/forms/forms.h"
+#include "items/transducer/block_ids.h"
 #include "items/transducer/transducer_items.h"
 
 namespace dtm::items::transducer {
 
 using namespace forms;
+using namespace shared;
 
 namespace {
 
@@ -14,7 +16,8 @@ constexpr auto kMeasuringLimits =
     "Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida"sv;
 
 // clang-format off
-constexpr Step kMenus[] = {
+constexpr auto kMenus = join(
+    std::to_array<Step>({
     item(Id::Tab_s_trans1),
         access(ddAccessTypeOffline), label("Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal"sv), menuItems(),
         entry(Id::trans1_st_rev),
@@ -54,15 +57,9 @@ constexpr Step kMenus[] = {
         access(ddAccessTypeOffline),
         label("Discrete Input 1  |de|Diskreter Eingang 1  |fr|Entrée TOR 1  |it|Ingresso digitale 1  |es|Entrada digital 1"sv),
         menuItems(),
-        entry(Id::trans1_blk_object),
-        entry(Id::trans1_blk_parent_class),
-        entry(Id::trans1_blk_class),
-        entry(Id::trans1_blk_dd_reference),
-        entry(Id::trans1_blk_dd_rev),
-        entry(Id::trans1_blk_profile),
-        entry(Id::trans1_blk_profile_rev),
-        entry(Id::trans1_st_rev),
-        entry(Id::trans1_actual_mode),
+    }),
+    blockOverviewEntries(kIds),
+    std::to_array<Step>({
     item(Id::Page_display_trans1),
         access(ddAccessTypeOffline),
         label("Measured Value  |de|Messwert  |fr|Valeur de mesure   |it|Valore di misura  |es|Valor medido"sv),
@@ -87,7 +84,7 @@ constexpr Step kMenus[] = {
         entry(Id::trans1_zero_point_units),
         entry(Id::trans1_nominal_size_units),
         entry(Id::trans1_nominal_size),
-};
+    }));
 // clang-format on
 
 }  // namespace

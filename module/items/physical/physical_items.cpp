@@ -1,0 +1,16 @@
+#include "items/physical/physical_items.h"
+
+#include "items/subsystems.h"
+
+namespace dtm::items {
+
+std::vector<ItemBinding> physicalBlock() {
+    using namespace physical;
+    std::vector<ItemBinding> out;
+    for (auto&& part : {blockParameters(), identification(), diagnosis(), menus(), factoryReset(), softwareRevision(),
+                        commands()})
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+}  // namespace dtm::items
