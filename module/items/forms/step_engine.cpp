@@ -36,6 +36,7 @@ private:
         case Value::ReadMinus: return *read(x.var) - operand;
         case Value::ReadDivided: return *read(x.var) / operand;
         case Value::ReadText: return CDDCommonVariant(read(x.var)->getString());
+        case Value::Read: return *read(x.var);
         case Value::None: break;
         }
         return CDDCommonVariant();

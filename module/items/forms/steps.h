@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 
 // A constant, or the current value of a variable combined with a constant.
 struct Value {
-    enum Kind : std::uint8_t { None, Int, Double, Text, ReadTimes, ReadMinus, ReadDivided, ReadText };
+    enum Kind : std::uint8_t { None, Int, Double, Text, ReadTimes, ReadMinus, ReadDivided, ReadText, Read };
     Kind kind = None;
     bool doubleOperand = false;  // for the Read... kinds: the constant is d, else i
     std::int32_t i = 0;
@@ -39,6 +39,8 @@ constexpr Value readDivided(Id var, double d) { return {.kind = Value::ReadDivid
 constexpr Value readDivided(Id var, int i) { return {.kind = Value::ReadDivided, .i = i, .var = var}; }
 // The text of a variable's current value.
 constexpr Value readText(Id var) { return {.kind = Value::ReadText, .var = var}; }
+// A variable's current value as the host answers it, of whatever kind.
+constexpr Value currentValue(Id var) { return {.kind = Value::Read, .var = var}; }
 
 using dtm::Cmp;
 

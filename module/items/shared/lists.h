@@ -148,6 +148,12 @@ inline constexpr EnumRow kCommonBlockClasses[] = {
     {253, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"sv, ""sv},
 };
 
+// Start or abandon one step of an adjustment; start stands first.
+inline constexpr EnumRow kStartOrAbort[] = {
+    {1, "Start  |de|Start"sv, ""sv},
+    {0, "abort  |de|abbrechen"sv, ""sv},
+};
+
 // ---- Value status: the PA status byte as quality (bits 7 to 2) and limit (bits 1, 0) ----
 
 inline constexpr auto kStatusQualityLabel = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad"sv;

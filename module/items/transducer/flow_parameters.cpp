@@ -28,11 +28,6 @@ constexpr EnumRow kFlowDirections[] = {
     {0, "Positive  |de|Positiv"sv, ""sv},
     {1, "Negative  |de|Negativ"sv, ""sv},
 };
-// Start stands before abort.
-constexpr EnumRow kZeroPointAdjustChoices[] = {
-    {1, "Start  |de|Start"sv, ""sv},
-    {0, "abort  |de|abbrechen"sv, ""sv},
-};
 constexpr EnumRow kLengthUnits[] = {
     {1013, "mm"sv, "Millimeter  |fr|Millimètre  |it|Millimetri  |es|Milímentros"sv},
     {1019, "in"sv, "inch  |de|Zoll  |fr|Pouce  |it|Pollice (in.)  |es|Pulgadas"sv},
@@ -74,7 +69,7 @@ constexpr Step kParameters[] = {
     item(Id::trans1_zero_point_adjust),
         label("Zeropoint adjust  |de|Nullpunkt abgl."sv),
         help(" trans_zeropoint_adjust_help"sv),
-        cls(kContained), enumType(1, 0), defaultValue(v(1)), enumerators(kZeroPointAdjustChoices),
+        cls(kContained), enumType(1, 0), defaultValue(v(1)), enumerators(kStartOrAbort),
         handling(Read, Write),
         actions(Actions::PreWrite, kZeroPointAdjustSync),
     item(Id::trans1_zero_point_units),

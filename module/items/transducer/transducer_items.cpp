@@ -7,7 +7,8 @@ namespace dtm::items {
 std::vector<ItemBinding> transducerHeaderAndUnits() {
     using namespace transducer;
     return concat({blockHeader(), standardParameters(), unitRelations(), flowParameters(), unitsAndLimits(),
-                   statusAndSampling(), tabsAndPages(), matrixLabels(), arbitraryUnits()});
+                   statusAndSampling(), tabsAndPages(), matrixLabels(), arbitraryUnits(),
+                   accessControl(), installationAndPressure(), selectorsAndChannelSync(), flowConditioning(), supervisionAndSimulation(), measuredValues(), referenceDensityAndAdjustment(), coefficientsAndDisplays()});
 }
 
 }  // namespace dtm::items

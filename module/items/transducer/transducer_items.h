@@ -1,11 +1,16 @@
-// The transducer block's header, standard parameters, flow process parameters, units,
-// limits, status, unit relations, tabs and pages, and the operating-matrix label variables.
+// The transducer block: header, standard parameters, process values, units, limits, status,
+// tabs, label variables, and the configuration, adjustment and access-control items.
 #pragma once
 
 #include <initializer_list>
 #include <vector>
 
 #include "frame/bindings.h"
+
+namespace dtm::forms {
+class MethodRun;
+struct MethodRow;
+}  // namespace dtm::forms
 
 namespace dtm::items::transducer {
 
@@ -24,5 +29,16 @@ std::vector<ItemBinding> statusAndSampling();
 std::vector<ItemBinding> tabsAndPages();
 std::vector<ItemBinding> matrixLabels();
 std::vector<ItemBinding> arbitraryUnits();
+std::vector<ItemBinding> accessControl();
+std::vector<ItemBinding> installationAndPressure();
+std::vector<ItemBinding> selectorsAndChannelSync();
+std::vector<ItemBinding> flowConditioning();
+std::vector<ItemBinding> supervisionAndSimulation();
+std::vector<ItemBinding> measuredValues();
+std::vector<ItemBinding> referenceDensityAndAdjustment();
+std::vector<ItemBinding> coefficientsAndDisplays();
+
+// Sends the read command named as the row's source: the value comes back from the device.
+void readFromDevice(forms::MethodRun& run, const forms::MethodRow& row);
 
 }  // namespace dtm::items::transducer

@@ -1,0 +1,153 @@
+// Access control: the access-code and private-code entries with their procedures, the access
+// level that many write permissions follow, and the system reset selector.
+#include "items/forms/forms.h"
+#include "items/shared/fragments.h"
+#include "items/transducer/transducer_items.h"
+
+namespace dtm::items::transducer {
+
+using namespace forms;
+using namespace shared;
+
+namespace {
+
+// The device leaves the factory with a private code of its variant's number.
+constexpr int kFactoryPrivateCodeVeredo80 = 80;
+constexpr int kFactoryPrivateCodeVeredo83 = 83;
+// Opens the service level on every device, unless the private code equals it.
+constexpr int kServiceCode = 8017;
+
+// Access levels, the values of trans1_status_access.
+constexpr int kLocked = 0;
+constexpr int kCustomerAccess = 1;
+constexpr int kServiceAccess = 2;
+
+// clang-format off
+constexpr auto kAccessCodeLabel = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso"sv;
+constexpr auto kAccessCodeHelp = "Access Code"sv;
+constexpr auto kPrivateCodeLabel = "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato"sv;
+constexpr auto kPrivateCodeHelp = "Define private code"sv;
+constexpr auto kStatusAccessLabel = "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso"sv;
+constexpr auto kStatusAccessHelp = "Status access"sv;
+constexpr auto kSystemResetLabel = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema"sv;
+constexpr auto kSystemResetHelp = "System reset"sv;
+
+constexpr EnumRow kAccessLevels[] = {
+    {kLocked,         "Locked  |de|Verriegelt  |fr|Verrouillé  |it|Bloccato"sv, ""sv},
+    {kCustomerAccess, "Access customer  |de|Zugriff Kunde  |fr|Accès client  |it|Accesso cliente"sv, ""sv},
+    {kServiceAccess,  "Access service  |de|Zugriff Service  |fr|Accès service  |it|Accesso servizio"sv, ""sv},
+};
+// The restore choices exist only at the service level.
+constexpr EnumRow kResets[] = {
+    {0, "No reset  |de|Kein Reset  |fr|No reset  |it|No reset"sv, ""sv},
+    {1, "Restart System  |de|Neustart  |fr|Démarrage à chaud  |it|Partenza a caldo"sv, ""sv},
+};
+constexpr EnumRow kServiceResets[] = {
+    {2, "Restore original sensor data  |de|Original Aufnehmerdaten"sv, ""sv},
+    {3, "Restore original transmitter data  |de|Original Umformerdaten"sv, ""sv},
+};
+
+constexpr Id kEnterAccessCode[] = {Id::enter_access_code};
+constexpr Id kEnterPrivateCode[] = {Id::enter_private_code};
+constexpr Id kSystemResetPostEdit[] = {Id::trans1_system_reset_post_edit};
+
+constexpr auto accessLevel(Id id) {
+    return std::array{item(id), label(kStatusAccessLabel), help(kStatusAccessHelp), cls(kLocal), enumType(1, 0),
+            initialValue(v(kLocked)), enumerators(kAccessLevels)};
+}
+
+constexpr auto systemReset(Id id) {
+    return std::array{item(id), label(kSystemResetLabel), help(kSystemResetHelp), cls(kLocal), enumType(1, 0),
+            defaultValue(v(0)), enumerators(kResets),
+            If(Id::trans1_status_access, Cmp::Eq, kServiceAccess), enumerators(kServiceResets), EndIf(),
+            handling(Read, Write)};
+}
+
+constexpr std::array kCodes = {
+    item(Id::trans1_access_code),
+        label(kAccessCodeLabel), help(kAccessCodeHelp), cls(kContained), integerType(2), defaultValue(v(0)),
+        handling(Read, Write),
+    item(Id::local_access_code),
+        label(kAccessCodeLabel), help(kAccessCodeHelp), cls(kLocal), integerType(2), defaultValue(v(0)),
+        handling(Read, Write), actions(Actions::PostEdit, kEnterAccessCode),
+    item(Id::trans1_define_private_code),
+        label(kPrivateCodeLabel), help(kPrivateCodeHelp), cls(kContained), integerType(2),
+        If(Id::phys_measid, Cmp::Eq, 4), defaultValue(v(kFactoryPrivateCodeVeredo80)),
+        Else(),                          defaultValue(v(kFactoryPrivateCodeVeredo83)),
+        EndIf(),
+        handling(Read, Write),
+    item(Id::local_define_private_code),
+        label(kPrivateCodeLabel), help(kPrivateCodeHelp), cls(kLocal), integerType(2), defaultValue(v(0)),
+        resetHandlingStep(),
+        If(Id::trans1_status_access, Cmp::Eq, kCustomerAccess), OrIf(Id::trans1_status_access, Cmp::Eq, kServiceAccess),
+            grant(Write), grant(Read),
+        Else(),
+            grant(Read),
+        EndIf(),
+        actions(Actions::PostEdit, kEnterPrivateCode),
+};
+
+constexpr auto kVariables = join(kCodes, accessLevel(Id::trans1_status_access), std::array{handling(Read)},
+                                 accessLevel(Id::trans1_status_access_BACKUP), std::array{handling(Read)},
+                                 systemReset(Id::trans1_system_reset), std::array{actions(Actions::PostEdit, kSystemResetPostEdit)},
+                                 systemReset(Id::trans1_system_reset_device));
+// clang-format on
+
+// ---- Procedures ----
+
+// The entered code becomes the access code; the level follows from comparing it with the
+// device's private code (read first) and with the service code.
+void enterAccessCode(MethodRun& run, const MethodRow&) {
+    run.sendRead(Id::read_trans1_define_private_code);
+    const int entered = run.intValue(Id::local_access_code);
+    run.putInt(Id::trans1_access_code, entered);
+    run.putInt(Id::local_access_code, 0);
+    const int code = run.intValue(Id::trans1_access_code);
+    const int privateCode = run.intValue(Id::trans1_define_private_code);
+    if (code == privateCode)
+        run.putInt(Id::trans1_status_access, kCustomerAccess);
+    else if (code == kServiceCode)
+        run.putInt(Id::trans1_status_access, kServiceAccess);
+    else
+        run.putInt(Id::trans1_status_access, kLocked);
+    run.saveValues();
+}
+
+// The new private code is also the access code from now on; the level stays as it is.
+void enterPrivateCode(MethodRun& run, const MethodRow&) {
+    const int code = run.intValue(Id::local_define_private_code);
+    run.putInt(Id::trans1_define_private_code, code);
+    run.putInt(Id::trans1_access_code, code);
+    run.sendWrite(Id::write_trans1_define_private_code);
+    run.putInt(Id::local_define_private_code, 0);
+    run.saveValues();
+}
+
+// The selector is a one-shot: the choice goes to the device-side variable and the device,
+// the selector returns to "No reset".
+void sendSystemReset(MethodRun& run, const MethodRow&) {
+    const int choice = run.intValue(Id::trans1_system_reset);
+    if (choice == 0) return;
+    run.putInt(Id::trans1_system_reset_device, choice);
+    run.saveValues();
+    run.putInt(Id::trans1_system_reset, 0);
+    run.saveValues();
+    run.sendWrite(Id::write_trans1_system_reset);
+}
+
+// clang-format off
+constexpr MethodRow kProcedures[] = {
+    {.id = Id::trans1_system_reset_post_edit, .access = ddAccessTypeOnline, .body = sendSystemReset},
+    {.id = Id::enter_access_code,  .label = "Set Access Code"sv,  .access = ddAccessTypeOnline, .body = enterAccessCode},
+    {.id = Id::enter_private_code, .label = "Set Private Code"sv, .access = ddAccessTypeOnline, .body = enterPrivateCode},
+    // Refreshes the access level from the device.
+    {.id = Id::meth_pre_read_status_access, .access = ddAccessTypeOnline, .body = readFromDevice,
+     .source = Id::read_trans1_status_access},
+};
+// clang-format on
+
+}  // namespace
+
+std::vector<ItemBinding> accessControl() { return concat({bindSteps(kVariables), bindMethods(kProcedures)}); }
+
+}  // namespace dtm::items::transducer
