@@ -1,5 +1,6 @@
 // Collects the item subsystems' bindings; one line per subsystem.
 #include "frame/bindings.h"
+#include "items/forms/forms.h"
 #include "items/subsystems.h"
 
 namespace dtm {
@@ -8,6 +9,7 @@ const std::vector<ItemBinding>& allBindings() {
     static const std::vector<ItemBinding> all = [] {
         std::vector<ItemBinding> bindings;
         for (auto&& part : {
+                 forms::bindCommandTable(),
                  items::hostStandardItems(),
                  items::genericSyncProcedures(),
                  items::transducerHeaderAndUnits(),

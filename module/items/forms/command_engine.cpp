@@ -1,11 +1,14 @@
-// Builds a command's addressing and its one transaction from its row.
+// Builds a command's addressing and its one transaction from its row of the command table.
+#include <stdexcept>
+#include <string>
+
 #include "items/forms/forms.h"
 
 namespace dtm::forms {
 
 std::span<const DataItem> CommandRow::dataItems() const {
     std::size_t n = 0;
-    while (n < kMaxDataItems && (items[n].constant || items[n].variable != Id{})) ++n;
+    while (n < kMaxDataItems && !items[n].empty()) ++n;
     return {items, n};
 }
 
@@ -16,7 +19,7 @@ void addDataItems(AttributeCalculation& ac, CDDDataItemList* list, std::span<con
         auto* item = new CDDDataItem;
         if (d.constant) {
             item->putKind(ddDataItemTypeConstant);
-            item->putConstantValue(CDDCommonVariant(1));
+            item->putConstantValue(CDDCommonVariant(static_cast<int>(d.value)));
         } else {
             item->putKind(ddDataItemTypeReference);
             item->getReference()->putDefinition(ac.definition(d.variable));
@@ -27,42 +30,80 @@ void addDataItems(AttributeCalculation& ac, CDDDataItemList* list, std::span<con
     }
 }
 
+void fillCommand(AttributeCalculation& ac, DDLong context, CDDCommand* command, const commands::Address& at,
+                 enumDDCommandOperationType operation, std::span<const DataItem> items) {
+    OwnedTemporaries temporaries;
+    if (at.kind == commands::Address::Block) {
+        CDDBlock* block =
+            temporaries.add(ac.host()->getDefinitionContainer()->getBlockObject(context, ac.definition(at.block)));
+        command->putBlock(*block);
+    } else {
+        command->setSlot(new CDDSlot(at.slot));
+    }
+    command->setIndex(new CDDIndex(at.index));
+    command->putOperation(operation);
+    command->setTransactionSet(new CDDTransactionSet);
+    auto* transaction = new CDDTransaction(0);
+    transaction->setRequest(new CDDDataItemList);
+    if (operation == ddCommandOperationTypeRead) {
+        transaction->setReply(new CDDDataItemList);
+        addDataItems(ac, transaction->getReply(), items);
+    } else {
+        addDataItems(ac, transaction->getRequest(), items);
+        transaction->setReply(new CDDDataItemList);
+    }
+    command->getTransactionSet()->Insert(*transaction);
+    delete transaction;
+    command->putAttributesAvailable(true);
+}
+
+CDDObject* calcTableCommand(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
+    const auto& row = *static_cast<const commands::Command*>(rowPtr);
+    fillCommand(ac, context, static_cast<CDDCommand*>(object), row.at, row.operation(), row.dataItems());
+    return object;
+}
+
 CDDObject* calcCommand(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
     const auto& row = *static_cast<const CommandRow*>(rowPtr);
-    auto* command = static_cast<CDDCommand*>(object);
-    {
-        OwnedTemporaries temporaries;
-        if (row.block != Id{}) {
-            CDDBlock* block = temporaries.add(
-                ac.host()->getDefinitionContainer()->getBlockObject(context, ac.definition(row.block)));
-            command->putBlock(*block);
-        } else {
-            command->setSlot(new CDDSlot(row.slot));
-        }
-        command->setIndex(new CDDIndex(row.index));
-        command->putOperation(row.operation);
-        command->setTransactionSet(new CDDTransactionSet);
-        auto* transaction = new CDDTransaction(0);
-        transaction->setRequest(new CDDDataItemList);
-        if (row.operation == ddCommandOperationTypeRead) {
-            transaction->setReply(new CDDDataItemList);
-            addDataItems(ac, transaction->getReply(), row.dataItems());
-        } else {
-            addDataItems(ac, transaction->getRequest(), row.dataItems());
-            transaction->setReply(new CDDDataItemList);
-        }
-        command->getTransactionSet()->Insert(*transaction);
-        delete transaction;
-        command->putAttributesAvailable(true);
-    }
-    return command;
+    const commands::Address at = row.block != Id{} ? commands::block(row.block, row.index)
+                                                    : commands::slot(row.slot, row.index);
+    fillCommand(ac, context, static_cast<CDDCommand*>(object), at, row.operation, row.dataItems());
+    return object;
+}
+
+const commands::Command& tableRow(Id id) {
+    for (const commands::Command& c : commands::table())
+        if (c.id == id) return c;
+    throw std::logic_error(std::string(itemName(id)) + " is not a command");
+}
+
+bool sameItems(std::span<const DataItem> a, std::span<const DataItem> b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].variable != b[i].variable || a[i].mask != b[i].mask || a[i].constant != b[i].constant ||
+            (a[i].constant && a[i].value != b[i].value))
+            return false;
+    return true;
 }
 
 }  // namespace
 
+std::vector<ItemBinding> bindCommandTable() {
+    std::vector<ItemBinding> bindings;
+    for (const commands::Command& c : commands::table())
+        if (c.built()) bindings.push_back({num(c.id), calcTableCommand, nullptr, &c});
+    return bindings;
+}
+
 std::vector<ItemBinding> bindCommands(std::span<const CommandRow> rows) {
     std::vector<ItemBinding> bindings;
-    for (const CommandRow& r : rows) bindings.push_back({num(r.id), calcCommand, nullptr, &r});
+    for (const CommandRow& r : rows) {
+        // A data item is written once: a row beside its subsystem may only repeat the table's.
+        const commands::Command& c = tableRow(r.id);
+        if (c.built() || !sameItems(r.dataItems(), c.dataItems()) || r.operation != c.operation())
+            throw std::logic_error(std::string(itemName(r.id)) + ": describe the command in the command table only");
+        bindings.push_back({num(r.id), calcCommand, nullptr, &r});
+    }
     return bindings;
 }
 

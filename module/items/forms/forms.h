@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/command_table.h"
 #include "frame/attribute_calculation.h"
 #include "frame/helpers.h"
 #include "items/forms/steps.h"
@@ -21,11 +22,12 @@ std::vector<ItemBinding> bindSteps(std::span<const Step> stream);
 
 // ---- Commands ----
 
-struct DataItem {
-    Id variable{};
-    std::int32_t mask = 0;
-    bool constant = false;  // sends the constant 1 instead of naming a variable
-};
+// Every command with an address in the one command table (catalogue/command_table.inc).
+std::vector<ItemBinding> bindCommandTable();
+
+// Older form: a command described beside its subsystem. Its data items must equal the table's
+// (checked when bound); new commands get their address in the table instead.
+using DataItem = commands::DataItem;
 
 inline constexpr std::size_t kMaxDataItems = 12;
 

@@ -26,17 +26,10 @@ constexpr Step kIdentificationVariables[] = {
         label("Profibus Ident Number"sv), cls(ddVariableClassTypeContained), integerType(2), handling(Read),
 };
 
-constexpr CommandRow kIdentificationCommands[] = {
-    {.id = Id::read__TRV__software_rev, .block = Id::physical_block, .index = 8,
-     .items = {{Id::__TRV__phys_software_rev}}},
-    {.id = Id::read__TRV__phys_ident_number, .block = Id::transducer_block_1, .index = 70,
-     .items = {{Id::__TRV__phys_ident_number}}},
-};
 // clang-format on
 
 void addIdentificationItems(std::vector<ItemBinding>& out) {
     append(out, bindSteps(kIdentificationVariables));
-    append(out, bindCommands(kIdentificationCommands));
 }
 
 }  // namespace dtm::items
