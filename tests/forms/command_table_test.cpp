@@ -39,8 +39,10 @@ TEST(CommandTable, OlderRowsMayOnlyRepeatTheTable) {
                                 .items = {{Id::trans1_st_rev}}}};
     const CommandRow otherVariable[] = {{.id = Id::read_trans1_st_rev, .block = Id::transducer_block_1,
                                          .items = {{Id::trans1_tag_desc}}}};
-    const CommandRow otherMask[] = {{.id = Id::read_trans1_st_rev, .block = Id::transducer_block_1,
-                                     .items = {{Id::trans1_st_rev, 1}}}};
+    const CommandRow ownMask[] = {{.id = Id::read_trans1_st_rev, .block = Id::transducer_block_1,
+                                   .items = {{Id::trans1_st_rev, 1}}}};
+    const CommandRow constantAdded[] = {{.id = Id::read_trans1_st_rev, .block = Id::transducer_block_1,
+                                         .items = {{Id::trans1_st_rev}, dtm::commands::constant()}}};
     const CommandRow wrongOperation[] = {{.id = Id::read_trans1_st_rev, .block = Id::transducer_block_1,
                                           .operation = ddCommandOperationTypeWrite, .items = {{Id::trans1_st_rev}}}};
     const CommandRow addressedInTable[] = {{.id = Id::read__TRV__software_rev, .block = Id::physical_block,
@@ -48,7 +50,8 @@ TEST(CommandTable, OlderRowsMayOnlyRepeatTheTable) {
     // clang-format on
     EXPECT_EQ(dtm::forms::bindCommands(same).size(), 1u);
     EXPECT_THROW(dtm::forms::bindCommands(otherVariable), std::logic_error);
-    EXPECT_THROW(dtm::forms::bindCommands(otherMask), std::logic_error);
+    EXPECT_EQ(dtm::forms::bindCommands(ownMask).size(), 1u);  // until the table gives masks
+    EXPECT_THROW(dtm::forms::bindCommands(constantAdded), std::logic_error);
     EXPECT_THROW(dtm::forms::bindCommands(wrongOperation), std::logic_error);
     EXPECT_THROW(dtm::forms::bindCommands(addressedInTable), std::logic_error);
 }

@@ -77,12 +77,16 @@ const commands::Command& tableRow(Id id) {
     throw std::logic_error(std::string(itemName(id)) + " is not a command");
 }
 
-bool sameItems(std::span<const DataItem> a, std::span<const DataItem> b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].variable != b[i].variable || a[i].mask != b[i].mask || a[i].constant != b[i].constant ||
-            (a[i].constant && a[i].value != b[i].value))
+// The row's data items are the table's; a mask the table does not give yet may stand in the row.
+bool sameItems(std::span<const DataItem> row, std::span<const DataItem> table) {
+    if (row.size() != table.size()) return false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const DataItem& r = row[i];
+        const DataItem& t = table[i];
+        if (r.variable != t.variable || r.constant != t.constant || (t.mask != 0 && r.mask != t.mask) ||
+            (r.constant && r.value != t.value))
             return false;
+    }
     return true;
 }
 

@@ -25,8 +25,9 @@ std::vector<ItemBinding> bindSteps(std::span<const Step> stream);
 // Every command with an address in the one command table (catalogue/command_table.inc).
 std::vector<ItemBinding> bindCommandTable();
 
-// Older form: a command described beside its subsystem. Its data items must equal the table's
-// (checked when bound); new commands get their address in the table instead.
+// Older form: a command described beside its subsystem. Its variables, constants and operation
+// must be the table's and the table must give it no address (checked when bound); its masks stand
+// where the table gives none. New commands get their address and masks in the table instead.
 using DataItem = commands::DataItem;
 
 inline constexpr std::size_t kMaxDataItems = 12;
