@@ -11,6 +11,7 @@
 #include "items/forms/steps.h"
 #include "items/shared/fragments.h"
 #include "items/shared/lists.h"
+#include "items/shared/standard_block.h"
 #include "items/shared/engineering_units.h"
 #include "items/shared/units.h"
 
@@ -29,6 +30,7 @@ struct StepList {
     std::array<Step, kMaxSteps> steps{};
     std::size_t size = 0;
 
+    constexpr StepList& operator()(const Step& s) { return (*this)({s}); }
     constexpr StepList& operator()(std::initializer_list<Step> more) {
         for (const Step& s : more) {
             if (size == kMaxSteps) throw "the analog input step list is full";
@@ -73,7 +75,7 @@ constexpr void limitsOfQuality(StepList& out, Id quality) {
          enumerators(shared::kStatusLimit), EndIf()});
 }
 
-// ---- Output value and status, modes and alarm summary ----
+// ---- Output value and status ----
 
 constexpr void output(StepList& out, const AnalogInput& b) {
     const AnalogInputIds& id = b.id;
@@ -97,27 +99,6 @@ constexpr void output(StepList& out, const AnalogInput& b) {
     manualHandling(out, id.target_mode);
 }
 
-constexpr void modes(StepList& out, const AnalogInput& b) {
-    const AnalogInputIds& id = b.id;
-    out({item(id.target_mode), label(shared::kTargetModeLabel), help(shared::kTargetModeHelp), cls(kContained),
-         enumType(1, 0), defaultValue(v(8)), enumerators(kModes), handling(Read, Write)});
-    out({item(id.actual_mode), label(shared::kActualModeLabel), help(shared::kActualModeHelp),
-         cls(kDynamic, kContained), enumType(1, 0), defaultValue(v(8)), enumerators(kModes), handling(Read)});
-    out({item(id.permitted_mode), label(shared::kPermittedModeLabel), help(shared::kPermittedModeHelp),
-         cls(kContained), bitEnumType(1, 0), defaultValue(v(8)), bitEnumerators(kModes), handling(Read)});
-    out({item(id.normal_mode), label(shared::kNormalModeLabel), help(shared::kNormalModeHelp), cls(kContained),
-         enumType(1, 0), defaultValue(v(8)), enumerators(kModes), handling(Read)});
-    const auto alarmSum = [&](Id sum, std::string_view labelText, std::string_view helpText) {
-        out({item(sum), label(labelText), help(helpText), cls(kDynamic, kContained), bitEnumType(2, 32768),
-             bitEnumerators(kAlarmSumBits), handling(Read)});
-    };
-    alarmSum(id.current_state_alarm_sum, shared::kCurrentAlarmSumLabel, shared::kCurrentAlarmSumHelp);
-    alarmSum(id.unacknowledged_state_alarm_sum, shared::kUnacknowledgedAlarmSumLabel,
-             shared::kUnacknowledgedAlarmSumHelp);
-    alarmSum(id.unreported_state_alarm_sum, shared::kUnreportedAlarmSumLabel, shared::kUnreportedAlarmSumHelp);
-    alarmSum(id.disabled_state_alarm_sum, shared::kDisabledAlarmSumLabel, shared::kDisabledAlarmSumHelp);
-}
-
 // ---- Limits and hysteresis: every edit runs the block's hysteresis check ----
 
 constexpr void limits(StepList& out, const AnalogInput& b) {
@@ -139,39 +120,48 @@ constexpr void limits(StepList& out, const AnalogInput& b) {
     limit(id.lo_lo_lim, kLoLoLimLabel, kLoLoLimHelp, -3.4e38);
 }
 
-// ---- Header record and standard parameters ----
+// ---- Header record, standard parameters, modes and alarm summary ----
+
+constexpr shared::StandardBlockIds standardIds(const AnalogInputIds& id) {
+    return {id.blk_reserve,     id.blk_object,          id.blk_parent_class, id.blk_class,
+            id.blk_dd_reference, id.blk_dd_rev,         id.blk_profile,      id.blk_profile_rev,
+            id.blk_execution_time, id.blk_num_parameters, id.blk_index_view_1, id.blk_num_view_lists,
+            id.st_rev,          id.tag_desc,            id.strategy,         id.alert_key,
+            id.target_mode,     id.actual_mode,         id.permitted_mode,   id.normal_mode,
+            id.current_state_alarm_sum, id.unacknowledged_state_alarm_sum, id.unreported_state_alarm_sum,
+            id.disabled_state_alarm_sum};
+}
+
+// AUTO, MAN and out of service in every mode; the limit alarms and warnings in the alarm sums.
+inline constexpr shared::StandardParameterForm kStandardParameters = {
+    .strategyDefault = 0,
+    .alertKeyDefault = 0,
+    .targetModes = kModes,
+    .normalModes = kModes,
+    .normalModeMaxIndex = 0,
+    .normalModeDefault = 8,
+    .alarmSumMaxBitIndex = 32768,
+    .modes = kModes,
+    .alarmSumBits = kAlarmSumBits,
+};
 
 constexpr void header(StepList& out, const AnalogInput& b) {
     const AnalogInputIds& id = b.id;
-    const auto headerUnsigned = [&](Id var, std::string_view labelText, std::string_view helpText, int size) {
-        out({item(var), label(labelText), help(helpText), cls(kContained), unsignedType(size), handling(Read)});
-    };
-    headerUnsigned(id.blk_reserve, shared::kBlockReserveLabel, shared::kBlockReserveHelp, 1);
+    const shared::StandardBlockIds standard = standardIds(id);
+    for (const Step& s : shared::sharedHeaderMembers(standard)) out(s);
     out({item(id.blk_object), label(shared::kBlockObjectLabel), help(shared::kBlockObjectHelp), cls(kContained),
          enumType(1, 2), enumerator(2, kFunctionBlockObject), handling(Read)});
     out({item(id.blk_parent_class), label(shared::kParentClassLabel), help(kParentClassHelp), cls(kContained),
          enumType(1, 1), enumerator(1, kInputTitle), handling(Read)});
     out({item(id.blk_class), label(shared::kClassLabel), help(kClassHelp), cls(kContained), enumType(1, 1),
          enumerator(1, kAnalogInputClass), handling(Read)});
-    headerUnsigned(id.blk_dd_reference, shared::kDdReferenceLabel, shared::kDdReferenceHelp, 4);
-    headerUnsigned(id.blk_dd_rev, shared::kDdRevisionLabel, shared::kDdRevisionHelp, 2);
     out({item(id.blk_profile), label(shared::kProfileLabel), help(shared::kProfileHelp), cls(kContained),
          enumType(2, 16514), enumerators(shared::kProfiles), handling(Read)});
     out({item(id.blk_profile_rev), label(shared::kProfileRevisionLabel), help(shared::kProfileRevisionHelp),
          cls(kContained), enumType(2, 0), defaultValue(v(768)), enumerators(kProfileRevisions), handling(Read)});
-    headerUnsigned(id.blk_execution_time, shared::kExecutionTimeLabel, shared::kExecutionTimeHelp, 1);
-    headerUnsigned(id.blk_num_parameters, kNumParametersLabel, kNumParametersHelp, 2);
-    headerUnsigned(id.blk_index_view_1, shared::kIndexView1Label, shared::kIndexView1Help, 2);
-    headerUnsigned(id.blk_num_view_lists, shared::kNumViewListsLabel, shared::kNumViewListsHelp, 1);
-
-    out({item(id.st_rev), label(shared::kStaticRevisionLabel), help(shared::kStaticRevisionHelp), cls(kContained),
-         unsignedType(2), defaultValue(v(0)), handling(Read)});
-    out({item(id.tag_desc), label(shared::kTagLabel), help(shared::kTagHelp), cls(kContained), stringType(32),
-         handling(Read, Write)});
-    out({item(id.strategy), label(shared::kStrategyLabel), help(shared::kStrategyHelp), cls(kContained),
-         unsignedType(2), defaultValue(v(0)), handling(Read, Write)});
-    out({item(id.alert_key), label(shared::kAlertKeyLabel), help(shared::kAlertKeyHelp), cls(kContained),
-         unsignedType(1), defaultValue(v(0)), handling(Read, Write)});
+    out({item(id.blk_num_parameters), label(shared::kNumParametersLabel), help(shared::kNumParametersHelp),
+         cls(kContained), unsignedType(2), handling(Read)});
+    shared::detail::writeStandardParameters(out, standard, kStandardParameters);
 }
 
 // ---- Filter time, channel, batch information and ranges ----
@@ -334,10 +324,9 @@ constexpr void menus(StepList& out, const AnalogInput& b) {
          entry(id.out_value)});
     out({item(id.BarVal_out_display), access(ddAccessTypeOffline), label(kOutputValueTitle), help(kOutValueHelp),
          menuItems(), readOnly(id.out_value), readOnly(id.out_lower_range_value), readOnly(id.out_upper_range_value)});
-    online(id.Page_diagnosis, b.quantity,
-           {entry(id.blk_object), entry(id.blk_parent_class), entry(id.blk_class), entry(id.blk_dd_reference),
-            entry(id.blk_dd_rev), entry(id.blk_profile), entry(id.blk_profile_rev), entry(id.st_rev),
-            entry(id.actual_mode), readOnly(id.simulation_enabled)});
+    out({item(id.Page_diagnosis), label(b.quantity), menuItems()});
+    for (const Step& s : shared::blockOverviewEntries(standardIds(id))) out(s);
+    out({readOnly(id.simulation_enabled), access(ddAccessTypeOnline)});
 
     alarm(id.OnlineWindow_S_alarm, b.quantity,
           {entry(id.Page_alarm_overview), entry(id.Page_alarm_sum), entry(id.Page_alarm_hi_hi_alm),
@@ -402,7 +391,6 @@ constexpr StepList variablesAndMenus(const AnalogInput& b) {
     header(out, b);
     limits(out, b);
     parameters(out, b);
-    modes(out, b);
     output(out, b);
     outputUnit(out, b);
     alarmRecords(out, b);

@@ -35,6 +35,8 @@ struct StandardParameterForm {
     std::int32_t normalModeDefault = kNoDefault;
     std::int32_t alarmSumMaxBitIndex = 0;
     std::int32_t alarmSumDefault = kNoDefault;
+    std::span<const EnumRow> modes = kModeCodes;             // of the actual and the permitted mode
+    std::span<const EnumRow> alarmSumBits = kAlarmSumCodes;  // of the four alarm sums
 };
 
 namespace detail {
@@ -76,10 +78,10 @@ constexpr void writeStandardParameters(Sink& put, const StandardBlockIds& id, co
                    enumType(1, 0), defaultValue(v(8)), enumerators(f.targetModes), handling(Read, Write)})
         put(s);
     for (Step s : {item(id.actual_mode), label(kActualModeLabel), help(kActualModeHelp), cls(kDynamic, kContained),
-                   enumType(1, 0), defaultValue(v(8)), enumerators(kModeCodes), handling(Read)})
+                   enumType(1, 0), defaultValue(v(8)), enumerators(f.modes), handling(Read)})
         put(s);
     for (Step s : {item(id.permitted_mode), label(kPermittedModeLabel), help(kPermittedModeHelp), cls(kContained),
-                   bitEnumType(1, 0), defaultValue(v(8)), bitEnumerators(kModeCodes), handling(Read)})
+                   bitEnumType(1, 0), defaultValue(v(8)), bitEnumerators(f.modes), handling(Read)})
         put(s);
     for (Step s : {item(id.normal_mode), label(kNormalModeLabel), help(kNormalModeHelp), cls(kContained),
                    enumType(1, f.normalModeMaxIndex)})
@@ -98,7 +100,7 @@ constexpr void writeStandardParameters(Sink& put, const StandardBlockIds& id, co
                        bitEnumType(2, f.alarmSumMaxBitIndex)})
             put(s);
         defaultOf(f.alarmSumDefault);
-        put(bitEnumerators(kAlarmSumCodes));
+        put(bitEnumerators(f.alarmSumBits));
         put(handling(Read));
     }
 }
@@ -111,8 +113,8 @@ constexpr std::size_t standardParameterSteps(const StandardParameterForm& form) 
     return count.size;
 }
 
-// Static revision, tag, strategy, alert key, the four modes and the four alarm sums. Every
-// block offers all modes in its actual and permitted mode; the rest follows the form.
+// Static revision, tag, strategy, alert key, the four modes and the four alarm sums, as the
+// form says.
 template <std::size_t N>
 constexpr std::array<Step, N> standardParameters(const StandardBlockIds& ids, const StandardParameterForm& form) {
     detail::StepWriter<N> writer;
