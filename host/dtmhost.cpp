@@ -247,6 +247,44 @@ int runMethod(const Options& o) {
     return 0;
 }
 
+// ---- read, write ----
+
+// Performs the commands one after the other against the session's fresh device.
+int runTransfers(const Options& o, enumDDCommandOperationType operation) {
+    Session session(o.module);
+    session.applySettings(o.settings);
+    const bool read = operation == ddCommandOperationTypeRead;
+    std::vector<std::string> commands;
+    for (const std::string& item : o.items) {
+        const DDLong id = session.resolveItem(item);
+        const CDDDefinition& d = session.host().prototype(id)->getDefinition();
+        if (d.getKind() != ddObjectKindCommand) throw BadInput(d.getName().str() + " is no command");
+        const refhost::TransferPlan plan = session.device().plan(d.getName().str());
+        if (plan.transfer && plan.transfer->operation != operation)
+            throw BadInput(d.getName().str() + (read ? " is a write command" : " is a read command"));
+        commands.push_back(d.getName().str());
+    }
+    bool failed = false;
+    ItemPrinter print(o);
+    for (const std::string& command : commands) {
+        const refhost::TransferOutcome done = session.device().perform(command, operation, session.host());
+        failed = failed || !done.ok;
+        Json values = Json::array();
+        for (const auto& [name, value] : done.values) values.push_back({{"name", name}, {"value", valueJson(value)}});
+        Json j = {{"command", command}, {"where", done.where}, {"ok", done.ok}};
+        if (!done.ok) j["error"] = done.error;
+        j["values"] = std::move(values);
+        if (o.json) {
+            print(j);
+            continue;
+        }
+        std::cout << command << (done.where.empty() ? "" : "  " + done.where) << '\n';
+        if (!done.ok) std::cout << "  failed: " << done.error << '\n';
+        for (const Json& v : j["values"]) std::cout << "  " << v["name"].get<std::string>() << " = " << v["value"].dump() << '\n';
+    }
+    return failed ? 1 : 0;
+}
+
 // ---- register, unregister ----
 
 int runRegistration(const Options& o, bool remove) {
@@ -317,6 +355,16 @@ int run(int argc, char** argv) {
     runCmd->add_flag("--json", o.json, "JSON output");
     addSettings(runCmd, o);
 
+    auto* readCmd = app.add_subcommand("read", "Perform read commands against a fresh simulated device");
+    readCmd->add_option("command", o.items, "Read command id or name")->required();
+    readCmd->add_flag("--json", o.json, "JSON Lines output, one object per command");
+    addSettings(readCmd, o);
+
+    auto* writeCmd = app.add_subcommand("write", "Send the host's values with write commands to a fresh simulated device");
+    writeCmd->add_option("command", o.items, "Write command id or name")->required();
+    writeCmd->add_flag("--json", o.json, "JSON Lines output, one object per command");
+    addSettings(writeCmd, o);
+
     auto* reg = app.add_subcommand("register", "Write the module's registry entry");
     auto* unreg = app.add_subcommand("unregister", "Remove the module's registry entry");
 
@@ -341,6 +389,8 @@ int run(int argc, char** argv) {
     if (dump->parsed()) return runDump(o);
     if (validity->parsed()) return runValidity(o);
     if (runCmd->parsed()) return runMethod(o);
+    if (readCmd->parsed()) return runTransfers(o, ddCommandOperationTypeRead);
+    if (writeCmd->parsed()) return runTransfers(o, ddCommandOperationTypeWrite);
     if (reg->parsed()) return runRegistration(o, false);
     if (unreg->parsed()) return runRegistration(o, true);
     return 2;

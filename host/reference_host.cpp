@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "pa_device.h"
+
 namespace refhost {
 
 namespace {
@@ -89,11 +91,23 @@ public:
         record("editVariableValue", variable.str() + " " + prompt.str() + " flags=" + std::to_string(flags));
         return nextAnswer();
     }
-    void sendReadCommand(const CStrPP& command) override { record("sendReadCommand", command.str()); }
-    void sendWriteCommand(const CStrPP& command) override { record("sendWriteCommand", command.str()); }
+    void sendReadCommand(const CStrPP& command) override {
+        record("sendReadCommand", command.str());
+        perform(command, ddCommandOperationTypeRead);
+    }
+    void sendWriteCommand(const CStrPP& command) override {
+        record("sendWriteCommand", command.str());
+        perform(command, ddCommandOperationTypeWrite);
+    }
 
 private:
     void record(const char* op, std::string detail) { host_.transcript.push_back({op, std::move(detail)}); }
+    // A command the device cannot perform leaves one line and changes nothing.
+    void perform(const CStrPP& command, enumDDCommandOperationType operation) {
+        if (!host_.device) return;
+        const TransferOutcome done = host_.device->perform(command.str(), operation, host_);
+        if (!done.ok) record("commandFailed", command.str() + ": " + done.error);
+    }
     CDDCommonVariant read(const char* op, const CStrPP& name) {
         record(op, name.str());
         for (DDLong id : host_.prototypeOrder_) {

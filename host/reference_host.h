@@ -15,6 +15,8 @@
 
 namespace refhost {
 
+class PaDevice;
+
 // One host call as the module made it: the operation and what it named.
 struct Call {
     std::string op;
@@ -82,6 +84,9 @@ public:
     std::vector<Call> transcript;
     std::vector<std::string> log;  // texts of logMessage, as given
     RunScript script;
+    // The device that sendReadCommand and sendWriteCommand perform commands against; without
+    // one they are only recorded.
+    PaDevice* device = nullptr;
 
 private:
     std::map<std::string, CDDCommonVariant> values_;

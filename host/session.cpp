@@ -148,10 +148,16 @@ void Session::start() {
     for (DDLong id : host_->prototypeOrder())
         if (const CDDObject* p = host_->prototype(id)) byName_.emplace(p->getDefinition().getName().str(), id);
     host_->defaultSource = [this](const CDDDefinition& v) { return calculatedDefault(v); };
+    view_ = refhost::moduleView(*calc_, *host_);
+    device_ = std::make_unique<refhost::PaDevice>(*view_);
+    host_->device = device_.get();
     host_->transcript.clear();
 }
 
 Session::~Session() {
+    if (host_) host_->device = nullptr;
+    device_.reset();
+    view_.reset();
     if (calc_) calc_->detachHost();
     calc_.reset();
     host_.reset();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "module_loader.h"
+#include "pa_device.h"
 #include "reference_host.h"
 #include "render_json.h"
 
@@ -32,6 +33,8 @@ public:
 
     refhost::ReferenceHost& host() { return *host_; }
     AttributeCalculationBase& module() { return *calc_; }
+    // The simulated device behind the host; it starts from the variables' defaults.
+    refhost::PaDevice& device() { return *device_; }
 
     // An item by id or name; BadInput when the catalogue has none.
     DDLong resolveItem(const std::string& idOrName) const;
@@ -57,6 +60,8 @@ private:
     std::unique_ptr<LoadedModule> loaded_;
     std::unique_ptr<refhost::ReferenceHost> host_;
     std::unique_ptr<AttributeCalculationBase> calc_;
+    std::unique_ptr<refhost::ModuleView> view_;
+    std::unique_ptr<refhost::PaDevice> device_;
     std::map<std::string, DDLong, std::less<>> byName_;
     std::set<DDLong> defaultsInProgress_;
 };
