@@ -51,6 +51,12 @@ constexpr std::array<Step, 7> statusLimit(Id id) {
             handling(Read)};
 }
 
+// Readable always, writable only while the variable compares as given; read anew each time.
+constexpr std::array<Step, 7> writableWhen(Id variable, forms::Cmp cmp, int constant) {
+    using namespace forms;
+    return {resetHandlingStep(), If(variable, cmp, constant), grant(Write), grant(Read), Else(), grant(Read), EndIf()};
+}
+
 // ---- Module-local read-only label variables ----
 // One-byte enumerations with the default 0 whose label is what they give the host; some also
 // carry a help text and a single enumerator 0.

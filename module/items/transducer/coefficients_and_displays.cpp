@@ -27,10 +27,7 @@ template <bool HasUnit>
 constexpr auto densityCoefficient(Id id, std::string_view labelText, std::string_view helpText,
                                   std::string_view unit) {
     const std::array head = {item(id), label(labelText), help(helpText), cls(kContained), floatType(-1)};
-    const std::array tail = {resetHandlingStep(),
-                             If(Id::trans1_status_access, Cmp::Eq, 2), grant(Write), grant(Read),
-                             Else(), grant(Read),
-                             EndIf()};
+    const auto tail = writableWhen(Id::trans1_status_access, Cmp::Eq, 2);
     if constexpr (HasUnit)
         return join(head, std::array{constantUnit(unit)}, tail);
     else
@@ -71,11 +68,8 @@ constexpr auto kCoefficients = join(
     std::array{
         item(Id::trans1_fix_ref_density),
             label("Fix Ref.density  |de|Fixe Normdichte"sv), help("trans_fix_ref_density_help"sv),
-            cls(kContained), floatType(-1),
-            resetHandlingStep(),
-            If(Id::trans1_corr_vol_calc_mode, Cmp::Eq, 1), grant(Write), grant(Read),
-            Else(),                                        grant(Read),
-            EndIf()});
+            cls(kContained), floatType(-1)},
+    writableWhen(Id::trans1_corr_vol_calc_mode, Cmp::Eq, 1));
 
 // The corrected volume flow and the reference density are measured by the Veredo 83 only.
 constexpr Step kMenus[] = {

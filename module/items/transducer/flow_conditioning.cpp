@@ -56,12 +56,7 @@ constexpr auto onValue(Id id) {
 }
 
 // Writable only while the empty-pipe detection is on.
-constexpr auto whileDetectionOn() {
-    return std::array{resetHandlingStep(),
-            If(Id::trans1_empty_pipe_detection, Cmp::Eq, 1), grant(Write), grant(Read),
-            Else(), grant(Read),
-            EndIf()};
-}
+constexpr auto kWhileDetectionOn = writableWhen(Id::trans1_empty_pipe_detection, Cmp::Eq, 1);
 
 constexpr std::array kCutoff = {
     item(Id::trans1_positive_zero_return),
@@ -205,17 +200,13 @@ constexpr std::array kKFactor = {
     item(Id::trans1_k_factor),
         label("K-factor  |de|K-Faktor"sv), help(" trans_k_factor_help"sv),
         cls(kContained), floatType(-1),
-        resetHandlingStep(),
-        If(Id::trans1_status_access, Cmp::Eq, 2), grant(Write), grant(Read),
-        Else(),                                   grant(Read),
-        EndIf(),
-        actions(Actions::PostEdit, kKFactorSync),
 };
 
 constexpr auto kSteps = join(kCutoff, onValue(Id::trans1_on_value_low_flow_cutoff),
-                             onValue(Id::trans1_on_value_low_flow_cutoff_mass), kOffValue, whileDetectionOn(),
-                             kFullPipe, whileDetectionOn(), kEpdAdjustment, whileDetectionOn(), kCleaning,
-                             kDampingAndKFactors, kKFactor);
+                             onValue(Id::trans1_on_value_low_flow_cutoff_mass), kOffValue, kWhileDetectionOn,
+                             kFullPipe, kWhileDetectionOn, kEpdAdjustment, kWhileDetectionOn, kCleaning,
+                             kDampingAndKFactors, kKFactor, writableWhen(Id::trans1_status_access, Cmp::Eq, 2),
+                             std::array{actions(Actions::PostEdit, kKFactorSync)});
 // clang-format on
 
 }  // namespace

@@ -70,7 +70,7 @@ constexpr EnumRow kPressureUnits[] = {
 constexpr Id kInstallDirectionSync[] = {Id::method_integer_sync__trans1_install_direction_sensor_WITH_trans1_flow_direction};
 constexpr Id kNominalDiameterSync[] = {Id::method_sync__nominal_diameter__with__nominal_size};
 
-constexpr Step kInstallation[] = {
+constexpr std::array kInstallation = {
     item(Id::trans1_install_direction_sensor),
         label("Instl.dir.sensor  |de|Einbauricht.Aufn  |fr|Sens installation capteur  |it|Installazione direzione sensore"sv),
         help("Installation direction sensor"sv),
@@ -90,12 +90,9 @@ constexpr Step kInstallation[] = {
             Case(kInches),      enumerators(kInchDiameters),
             Case(kMillimetres), enumerators(kMillimetreDiameters),
         EndSelect(),
-        resetHandlingStep(),
-        If(Id::trans1_status_access, Cmp::Eq, 2), grant(Write), grant(Read),
-        Else(),                                   grant(Read),
-        EndIf(),
-        actions(Actions::PostEdit, kNominalDiameterSync),
 };
+constexpr auto kInstallationSteps = join(kInstallation, writableWhen(Id::trans1_status_access, Cmp::Eq, 2),
+                                         std::array{actions(Actions::PostEdit, kNominalDiameterSync)});
 
 constexpr Step kPressure[] = {
     item(Id::trans1_pressure_mode),
@@ -139,7 +136,7 @@ constexpr MethodRow kProcedures[] = {
 }  // namespace
 
 std::vector<ItemBinding> installationAndPressure() {
-    return concat({bindSteps(kInstallation), bindMethods(kProcedures), bindSteps(kPressure)});
+    return concat({bindSteps(kInstallationSteps), bindMethods(kProcedures), bindSteps(kPressure)});
 }
 
 }  // namespace dtm::items::transducer

@@ -41,12 +41,7 @@ constexpr EnumRow kGasTypes[] = {
 };
 
 // Simulating needs the customer or the service level.
-constexpr auto simulationHandling() {
-    return std::array{resetHandlingStep(),
-            If(Id::trans1_status_access, Cmp::Gt, 0), grant(Write), grant(Read),
-            Else(), grant(Read),
-            EndIf()};
-}
+constexpr auto kSimulationHandling = writableWhen(Id::trans1_status_access, Cmp::Gt, 0);
 
 constexpr auto supervisionFloat(Id id, std::string_view labelText, std::string_view helpText) {
     return std::array{item(id), label(labelText), help(helpText), cls(kContained), floatType(-1), handling(Read, Write)};
@@ -87,7 +82,7 @@ constexpr std::array kGas = {
 };
 
 constexpr auto kSteps = join(
-    kSimulation, simulationHandling(), kSimulatedValue, simulationHandling(),
+    kSimulation, kSimulationHandling, kSimulatedValue, kSimulationHandling,
     supervisionFloat(Id::trans1_carr_tube_temp, " trans_carr_tube_temp"sv, " trans_carr_tube_temp_help"sv),
     kSupervisionMode,
     supervisionFloat(Id::trans1_osc_amplitude, " trans_osc_amplitude"sv, " trans_osc_amplitude_help"sv),
