@@ -15,6 +15,7 @@ const std::vector<ItemBinding>& allBindings() {
                  items::transducerHeaderAndUnits(),
                  items::analogInputBlocks(),
                  items::physicalBlock(),
+                 items::deviceConditionAndDisplay(),
              })
             bindings.insert(bindings.end(), part.begin(), part.end());
         return bindings;

@@ -12,5 +12,6 @@ std::vector<ItemBinding> genericSyncProcedures();  // items/transducer
 std::vector<ItemBinding> transducerHeaderAndUnits();  // items/transducer
 std::vector<ItemBinding> analogInputBlocks();  // items/analog_input
 std::vector<ItemBinding> physicalBlock();  // items/physical
+std::vector<ItemBinding> deviceConditionAndDisplay();  // items/device
 
 }  // namespace dtm::items

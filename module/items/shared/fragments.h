@@ -58,8 +58,8 @@ constexpr std::array<Step, 7> writableWhen(Id variable, forms::Cmp cmp, int cons
 }
 
 // ---- Module-local read-only label variables ----
-// One-byte enumerations with the default 0 whose label is what they give the host; some also
-// carry a help text and a single enumerator 0.
+// One-byte enumerations whose label is what they give the host; some also carry a help text
+// and a single enumerator, whose value is the default.
 
 inline constexpr std::string_view kNoText{};  // the attribute is not set at all
 constexpr bool present(std::string_view text) { return text.data() != nullptr; }
@@ -68,7 +68,8 @@ struct LabelVariable {
     Id id{};
     std::string_view label;
     std::string_view help = kNoText;
-    std::string_view enumerator = kNoText;  // description of enumerator 0
+    std::string_view enumerator = kNoText;  // description of the one enumerator
+    std::int32_t value = 0;                 // the default and the enumerator's value
 };
 
 constexpr std::size_t labelVariableSteps(std::span<const LabelVariable> rows) {
@@ -88,8 +89,8 @@ constexpr std::array<Step, Size> labelVariables(std::span<const LabelVariable> r
         if (present(r.help)) out[at++] = help(r.help);
         out[at++] = cls(kLocal);
         out[at++] = enumType(1, 0);
-        out[at++] = defaultValue(v(0));
-        if (present(r.enumerator)) out[at++] = enumerator(0, r.enumerator);
+        out[at++] = defaultValue(v(r.value));
+        if (present(r.enumerator)) out[at++] = enumerator(r.value, r.enumerator);
         out[at++] = handling(Read);
     }
     return out;

@@ -1,0 +1,12 @@
+#include "items/device/device_items.h"
+
+#include "items/subsystems.h"
+
+namespace dtm::items {
+
+std::vector<ItemBinding> deviceConditionAndDisplay() {
+    using namespace device;
+    return concat({conditionAndStatus(), identificationAndDisplay(), displayLines()});
+}
+
+}  // namespace dtm::items
