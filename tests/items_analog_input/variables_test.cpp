@@ -1,5 +1,6 @@
 // Block 12's variables: registration, the attributes that follow the target mode, the status
 // quality, the decimal point and the unit text, and the constants users see.
+#include <map>
 #include <optional>
 
 #include "analog_input_fixture.h"
@@ -187,6 +188,29 @@ TEST_F(VariablesTest, UnitTableHoldsTheProfileCodesWithoutGaps) {
             std::find(codes.begin(), codes.end(), code) - codes.begin())];
         EXPECT_EQ(row.getDescription().str(), description) << code;
     }
+}
+
+// Which language parts the unit helps carry: all five as a rule, some without German or
+// Spanish, some English alone, a few empty.
+TEST_F(VariablesTest, UnitHelpsCarryTheirLanguageParts) {
+    set(Id::func12_AI_out_unit_text, CStrPP("x"));
+    auto unit = variable(Id::func12_AI_out_unit);
+    std::map<std::string, int> byParts;
+    std::map<DDLong, std::string> partsOf;
+    for (const CDDEnumerator& e : unit->getTypeInfo()->enumerators().items()) {
+        const std::string help = e.getHelp().str();
+        std::string parts = help.empty() ? "empty" : "en";
+        for (const char* tag : {"|de|", "|fr|", "|it|", "|es|"})
+            if (help.find(tag) != std::string::npos) parts += std::string(" ") + std::string(tag).substr(1, 2);
+        ++byParts[parts];
+        partsOf[e.getValue()] = parts;
+    }
+    EXPECT_EQ(byParts, (std::map<std::string, int>{
+                           {"en de fr it es", 406}, {"en fr it es", 68}, {"en de fr it", 11}, {"en", 44}, {"empty", 13}}));
+    EXPECT_EQ(partsOf[1000], "en fr it es");
+    EXPECT_EQ(partsOf[1077], "en");
+    EXPECT_EQ(partsOf[1560], "en de fr it");
+    EXPECT_EQ(partsOf[1995], "empty");
 }
 
 // ---- Constant attributes users would notice ----
