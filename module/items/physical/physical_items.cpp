@@ -7,8 +7,7 @@ namespace dtm::items {
 std::vector<ItemBinding> physicalBlock() {
     using namespace physical;
     std::vector<ItemBinding> out;
-    for (auto&& part : {blockParameters(), identification(), diagnosis(), menus(), factoryReset(), softwareRevision(),
-                        commands()})
+    for (auto&& part : {blockParameters(), identification(), diagnosis(), menus(), factoryReset(), softwareRevision()})
         out.insert(out.end(), part.begin(), part.end());
     return out;
 }

@@ -45,6 +45,5 @@ std::vector<ItemBinding> diagnosis();
 std::vector<ItemBinding> menus();
 std::vector<ItemBinding> factoryReset();
 std::vector<ItemBinding> softwareRevision();
-std::vector<ItemBinding> commands();
 
 }  // namespace dtm::items::physical
