@@ -32,19 +32,27 @@ TEST(CommandTable, TheOnlyConstantSendsOne) {
     EXPECT_EQ(items[0].value, 1);
 }
 
+// A read that the table does not build yet, carrying one variable; none once all are built.
+const Command* unbuiltSingleRead() {
+    for (const Command& c : table())
+        if (!c.built() && c.read() && c.dataItems().size() == 1 && !c.dataItems()[0].constant) return &c;
+    return nullptr;
+}
+
 TEST(CommandTable, OlderRowsMayOnlyRepeatTheTable) {
     using dtm::forms::CommandRow;
+    const Command* row = unbuiltSingleRead();
+    if (!row) GTEST_SKIP() << "every command is built by the table";
+    const Id command = row->id, variable = row->dataItems()[0].variable;
+    const Id other = variable == Id::trans1_tag_desc ? Id::trans1_st_rev : Id::trans1_tag_desc;
     // clang-format off
-    const CommandRow same[] = {{.id = Id::read_trans1_st_rev, .block = Id::transducer_block_1, .index = 1,
-                                .items = {{Id::trans1_st_rev}}}};
-    const CommandRow otherVariable[] = {{.id = Id::read_trans1_st_rev, .block = Id::transducer_block_1,
-                                         .items = {{Id::trans1_tag_desc}}}};
-    const CommandRow ownMask[] = {{.id = Id::read_trans1_st_rev, .block = Id::transducer_block_1,
-                                   .items = {{Id::trans1_st_rev, 1}}}};
-    const CommandRow constantAdded[] = {{.id = Id::read_trans1_st_rev, .block = Id::transducer_block_1,
-                                         .items = {{Id::trans1_st_rev}, dtm::commands::constant()}}};
-    const CommandRow wrongOperation[] = {{.id = Id::read_trans1_st_rev, .block = Id::transducer_block_1,
-                                          .operation = ddCommandOperationTypeWrite, .items = {{Id::trans1_st_rev}}}};
+    const CommandRow same[] = {{.id = command, .block = Id::transducer_block_1, .index = 1, .items = {{variable}}}};
+    const CommandRow otherVariable[] = {{.id = command, .block = Id::transducer_block_1, .items = {{other}}}};
+    const CommandRow ownMask[] = {{.id = command, .block = Id::transducer_block_1, .items = {{variable, 1}}}};
+    const CommandRow constantAdded[] = {{.id = command, .block = Id::transducer_block_1,
+                                         .items = {{variable}, dtm::commands::constant()}}};
+    const CommandRow wrongOperation[] = {{.id = command, .block = Id::transducer_block_1,
+                                          .operation = ddCommandOperationTypeWrite, .items = {{variable}}}};
     const CommandRow addressedInTable[] = {{.id = Id::read__TRV__software_rev, .block = Id::physical_block,
                                             .index = 8, .items = {{Id::__TRV__phys_software_rev}}}};
     // clang-format on
