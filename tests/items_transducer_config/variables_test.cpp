@@ -477,3 +477,39 @@ TEST_F(ConfigTest, DensityUnitRereadsEveryDensityButTheSecondSetPoint) {
 
 }  // namespace
 }  // namespace transducer_config
+
+namespace transducer_config {
+namespace {
+
+// A host that records each read but answers it with no value object: every comparison fails.
+struct NoValueHost : refhost::ReferenceHost {
+    CDDCommonVariant* getVariableValue(DDLong context, const CDDDefinition& variable) override {
+        delete ReferenceHost::getVariableValue(context, variable);
+        return nullptr;
+    }
+};
+
+class WithoutValues : public testsupport::SharedModuleTest<NoValueHost> {};
+
+TEST_F(WithoutValues, ConditionsFailSafe) {
+    for (Id id : {Id::trans1_zero_point_qxv, Id::local_define_private_code, Id::trans1_simulation_measurand,
+                  Id::trans1_nominal_diameter, Id::trans1_empty_pipe_adjust_value, Id::trans1_fix_ref_density}) {
+        auto var = calc<CDDVariable>(id);
+        EXPECT_EQ(var->handling(ddVariableHandlingTypeRead), true) << name(id);
+        EXPECT_EQ(var->handling(ddVariableHandlingTypeWrite), false) << name(id);
+        EXPECT_TRUE(var->getTypeInfo()->enumerators().items().empty()) << name(id);
+    }
+    auto totalizer = calc<CDDVariable>(Id::select_Totalizer);
+    EXPECT_EQ(totalizer->getTypeInfo()->enumerators().items().size(), 1u);
+    auto reset = calc<CDDVariable>(Id::trans1_system_reset);
+    EXPECT_EQ(reset->getTypeInfo()->enumerators().items().size(), 2u);
+    auto code = calc<CDDVariable>(Id::trans1_define_private_code);
+    EXPECT_EQ(code->getTypeInfo()->defaultValue()->getInt(), 83);
+    // Values computed from an unknown density stay empty.
+    auto setPoint = calc<CDDVariable>(Id::trans1_density_ref_2_value);
+    EXPECT_EQ(setPoint->getTypeInfo()->defaultValue()->kind(), Kind::Empty);
+    EXPECT_EQ(setPoint->getTypeInfo()->maxValues().at(0).kind(), Kind::Empty);
+}
+
+}  // namespace
+}  // namespace transducer_config
