@@ -44,13 +44,13 @@ static_assert(everyVariableOnce(), "every variable is handed over exactly once")
 
 // One run fetches the container once, at its start.
 void handOverRun(const AttributeCalculation& ac, std::span<const Id> run) {
-    DefinitionContainer* container = ac.host()->getDefinitionContainer();
+    DefinitionContainer& container = ac.container();
     for (Id variable : run) {
         const auto relations = std::make_unique<CDDDefinitionSet>();
         for (const RelationDependency& d : kRelationDependencies)
             if (d.variable == variable) relations->Insert(ac.definition(d.relation));
         // Also when empty: an empty set tells the host that nothing depends on the variable.
-        container->putDependentRelations(ac.definition(variable), relations.get());
+        container.putDependentRelations(ac.definition(variable), relations.get());
     }
 }
 

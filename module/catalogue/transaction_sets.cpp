@@ -18,8 +18,8 @@ void handOver(const AttributeCalculation& ac, const commands::Command& row) {
     for (const commands::DataItem& d : row.dataItems())
         if (!d.constant) filled.Insert(ac.definition(d.variable));
     // Both sets go over, the empty one too; the container copies what it keeps.
-    ac.host()->getDefinitionContainer()->putTransactionRequestSet(*transaction, request.get());
-    ac.host()->getDefinitionContainer()->putTransactionReplySet(*transaction, reply.get());
+    ac.container().putTransactionRequestSet(*transaction, request.get());
+    ac.container().putTransactionReplySet(*transaction, reply.get());
 }
 
 }  // namespace

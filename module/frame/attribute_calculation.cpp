@@ -1,5 +1,7 @@
 #include "frame/attribute_calculation.h"
 
+#include <memory>
+
 #include "frame/helpers.h"
 #include "validity/validity.h"
 
@@ -53,12 +55,19 @@ void AttributeCalculation::fillCallbackTable() {
 }
 
 CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object) {
-    const DDLong id = object->getcDefinition()->getID();
-    // Ids outside the catalogue, and requests without a host or a catalogue, are answered like a
-    // negative id: item functions need both.
-    if (!isItemId(id) || !servesRequests() || !isObjectOfKind(object, itemKind(id))) return object;
-    const ItemBinding& b = callbacks_[static_cast<std::size_t>(id)];
-    return b.calc(*this, context, object, b.row);
+    const CDDDefinition* def = object ? object->getcDefinition() : nullptr;
+    // Ids outside the catalogue, objects without a definition, and requests without a host or a
+    // catalogue, are answered like a negative id: item functions need all of them.
+    if (!def || !isItemId(def->getID()) || !servesRequests() || !isObjectOfKind(object, itemKind(def->getID())))
+        return object;
+    const ItemBinding& b = callbacks_[static_cast<std::size_t>(def->getID())];
+    try {
+        return b.calc(*this, context, object, b.row);
+    } catch (const HostAnswerMissing&) {
+        // Partly filled from what the host did answer: not to be used.
+        object->putAttributesAvailable(false);
+        return object;
+    }
 }
 
 CDDPersistent* AttributeCalculation::calculateAttributes(DDLong context, CDDPersistent* object) {
@@ -66,21 +75,29 @@ CDDPersistent* AttributeCalculation::calculateAttributes(DDLong context, CDDPers
     return item ? calculate(context, item) : object;
 }
 
+// A host without a log, or one that has detached itself, is not told.
 void AttributeCalculation::reportFailure(const CStrPP& text) const {
-    host_->getHostLog()->logMessage(text);
+    if (!host_) return;
+    if (HostLog* log = host_->getHostLog()) log->logMessage(text);
 }
 
 bool AttributeCalculation::validity(DDLong context, CDDObject* object, ItemKind kind, const char* message) {
-    const CDDDefinition* def = object->getcDefinition();
+    const CDDDefinition* def = object ? object->getcDefinition() : nullptr;
+    if (!def) return false;
     const DDLong id = def->getID();
     if (id < 0 || !servesRequests()) return false;
     if (itemKind(id) != kind) {
         const CStrPP withMessage = concatStrings(CStrPP(kReportPrefix), CStrPP(message));
         // The name comes from the object's definition asked again, as the host may answer anew.
-        reportFailure(concatStrings(withMessage, object->getcDefinition()->getName()));
+        const CDDDefinition* again = object->getcDefinition();
+        reportFailure(again ? concatStrings(withMessage, again->getName()) : withMessage);
         return false;
     }
-    return validity::evaluate(*this, context, id);
+    try {
+        return validity::evaluate(*this, context, id);
+    } catch (const HostAnswerMissing&) {
+        return false;
+    }
 }
 
 bool AttributeCalculation::calcVariableValidity(DDLong context, CDDVariable* variable) {
@@ -97,7 +114,9 @@ bool AttributeCalculation::calcMenuValidity(DDLong context, CDDMenu* menu) {
 }
 
 DDLong AttributeCalculation::executeMethod(DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort) {
-    const DDLong id = method->getcDefinition()->getID();
+    const CDDDefinition* def = method ? method->getcDefinition() : nullptr;
+    if (!def) return -1;
+    const DDLong id = def->getID();
     if (id < 0 || !servesRequests()) return -1;
     if (itemKind(id) != ItemKind::Method) {
         reportFailure(CStrPP(":   0,  0 : illegal method ID (execute)"));
@@ -106,52 +125,76 @@ DDLong AttributeCalculation::executeMethod(DDLong context, CDDMethod* method, DD
     const ItemBinding& b = callbacks_[static_cast<std::size_t>(id)];
     // A method whose procedure is not built yet runs nothing and tells the host nothing.
     if (!b.exec) return -1;
-    return b.exec(*this, context, method, callArgument, suppressAbort, b.row);
+    try {
+        return b.exec(*this, context, method, callArgument, suppressAbort, b.row);
+    } catch (const HostAnswerMissing&) {
+        return -1;  // before the run began; a run itself answers through its end
+    }
 }
 
 // ---- Catalogue build ----
 
 void AttributeCalculation::buildCatalogue() {
-    // A second build would register everything twice and leak the first definitions.
-    if (!host_ || definitions_[1]) return;
-    registerAllBlocks();
-    registerAllVariables();
-    registerAllCommands();
-    registerAllMenus();
-    registerAllMethods();
-    registerAllCollections();
-    registerAllRelations();
-    registerTransactionSets();
-    registerRelationDependencies();
+    // A second build would register everything twice and leak the first definitions; one
+    // asked for from inside a host callback of the build would do the same.
+    if (!host_ || built_ || building_) return;
+    building_ = true;
+    try {
+        registerAllBlocks();
+        registerAllVariables();
+        registerAllCommands();
+        registerAllMenus();
+        registerAllMethods();
+        registerAllCollections();
+        registerAllRelations();
+        registerTransactionSets();
+        registerRelationDependencies();
+    } catch (const HostAnswerMissing&) {
+        // The host went away or gave no container: the module stays as before the build.
+        discardDefinitions();
+        return;
+    } catch (...) {
+        // The host's own failure goes back to it; a later call builds anew.
+        discardDefinitions();
+        throw;
+    }
+    building_ = false;
+    built_ = true;
+}
+
+void AttributeCalculation::discardDefinitions() {
+    for (CDDDefinition*& d : definitions_) {
+        delete d;
+        d = nullptr;
+    }
+    building_ = false;
 }
 
 namespace {
 template <class Proto, class... Extra>
-void registerPrototype(HostContext* host, const CDDDefinition& def, Extra... extra) {
-    Proto* prototype = new Proto(def, extra...);
-    host->getDefinitionContainer()->registerPrototype(prototype);
-    delete prototype;
+void registerPrototype(DefinitionContainer& container, const CDDDefinition& def, Extra... extra) {
+    const auto prototype = std::make_unique<Proto>(def, extra...);
+    container.registerPrototype(prototype.get());
 }
 }  // namespace
 
 void AttributeCalculation::registerItem(const ItemRow& row) {
-    auto* def = new CDDDefinition(row.id, CStrPP(row.name), objectKind(row.kind));
-    definitions_[static_cast<std::size_t>(row.id)] = def;
+    auto*& def = definitions_[static_cast<std::size_t>(row.id)];
+    def = new CDDDefinition(row.id, CStrPP(row.name), objectKind(row.kind));
     switch (row.kind) {
-    case ItemKind::Block: registerPrototype<CDDBlock>(host_, *def, ddBlockKind0); break;
-    case ItemKind::Command: registerPrototype<CDDCommand>(host_, *def); break;
-    case ItemKind::Menu: registerPrototype<CDDMenu>(host_, *def); break;
-    case ItemKind::Method: registerPrototype<CDDMethod>(host_, *def); break;
-    case ItemKind::Collection: registerPrototype<CDDCollection>(host_, *def); break;
-    case ItemKind::Unit: registerPrototype<CDDUnit>(host_, *def); break;
-    case ItemKind::Refresh: registerPrototype<CDDRefresh>(host_, *def); break;
+    case ItemKind::Block: registerPrototype<CDDBlock>(container(), *def, ddBlockKind0); break;
+    case ItemKind::Command: registerPrototype<CDDCommand>(container(), *def); break;
+    case ItemKind::Menu: registerPrototype<CDDMenu>(container(), *def); break;
+    case ItemKind::Method: registerPrototype<CDDMethod>(container(), *def); break;
+    case ItemKind::Collection: registerPrototype<CDDCollection>(container(), *def); break;
+    case ItemKind::Unit: registerPrototype<CDDUnit>(container(), *def); break;
+    case ItemKind::Refresh: registerPrototype<CDDRefresh>(container(), *def); break;
     case ItemKind::Variable: {
-        auto* prototype = new CDDVariable(*def);
+        const auto prototype = std::make_unique<CDDVariable>(*def);
         prototype->setTypeInfo(new CDDType(row.registeredType));
         for (int bit = 0; bit <= 18; ++bit)
             prototype->getClass()->putClassInfo(bit, ((row.classMask >> bit) & 1u) != 0);
-        host_->getDefinitionContainer()->registerPrototype(prototype);
-        delete prototype;
+        container().registerPrototype(prototype.get());
         break;
     }
     case ItemKind::None: break;

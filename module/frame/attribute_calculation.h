@@ -9,6 +9,17 @@
 
 namespace dtm {
 
+// Thrown where the host answers with nothing (no container, no object) or has detached itself
+// during the request; the frame answers the request like a failed one.
+struct HostAnswerMissing {};
+
+// The host's answer, when there is one.
+template <class T>
+T& answered(T* answer) {
+    if (!answer) throw HostAnswerMissing{};
+    return *answer;
+}
+
 class AttributeCalculation final : public AttributeCalculationBase {
 public:
     AttributeCalculation();
@@ -46,6 +57,8 @@ public:
 
     // For item functions.
     HostContext* host() const { return host_; }
+    // The host's container, asked anew; throws HostAnswerMissing without host or container.
+    DefinitionContainer& container() const { return answered(answered(host_).getDefinitionContainer()); }
     const CDDDefinition& definition(Id id) const { return *definitions_[static_cast<std::size_t>(num(id))]; }
     const CDDDefinition* definitionAt(DDLong id) const {
         return isItemId(id) ? definitions_[static_cast<std::size_t>(id)] : nullptr;
@@ -59,7 +72,7 @@ private:
     T* dispatch(DDLong context, T* object) {
         return static_cast<T*>(calculate(context, object));
     }
-    bool servesRequests() const { return host_ && definitions_[1]; }
+    bool servesRequests() const { return host_ && built_; }
     CDDObject* calculate(DDLong context, CDDObject* object);
     bool validity(DDLong context, CDDObject* object, ItemKind kind, const char* message);
     void fillCallbackTable();
@@ -76,10 +89,13 @@ private:
     void registerItem(const ItemRow& row);
     void registerTransactionSets();
     void registerRelationDependencies();
+    void discardDefinitions();
 
     HostContext* host_ = nullptr;
     std::array<ItemBinding, kTableSize> callbacks_{};
     std::array<CDDDefinition*, kTableSize> definitions_{};
+    bool built_ = false;
+    bool building_ = false;
 };
 
 }  // namespace dtm

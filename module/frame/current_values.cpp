@@ -16,7 +16,7 @@ const CDDCommonVariant& readCurrentValue(AttributeCalculation& ac, DDLong contex
                                          Id variable) {
     static const CDDCommonVariant noValue;
     const CDDCommonVariant* value =
-        temporaries.add(ac.host()->getDefinitionContainer()->getVariableValue(context, ac.definition(variable)));
+        temporaries.add(ac.container().getVariableValue(context, ac.definition(variable)));
     return value ? *value : noValue;
 }
 

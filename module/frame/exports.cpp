@@ -24,6 +24,7 @@ extern "C" __attribute__((visibility("default"))) AttributeCalculationBase* GetA
 
 extern "C" __attribute__((visibility("default"))) void GetAttributeCalcDataCategory(const std::uint16_t** table,
                                                                                     DDLong* count) {
-    *table = kDataCategories.data();
-    *count = static_cast<DDLong>(kDataCategories.size());
+    // Each answer where the host asked for it.
+    if (table) *table = kDataCategories.data();
+    if (count) *count = static_cast<DDLong>(kDataCategories.size());
 }

@@ -34,9 +34,9 @@ void fillCommand(AttributeCalculation& ac, DDLong context, CDDCommand* command, 
                  enumDDCommandOperationType operation, std::span<const DataItem> items) {
     OwnedTemporaries temporaries;
     if (at.kind == commands::Address::Block) {
-        CDDBlock* block =
-            temporaries.add(ac.host()->getDefinitionContainer()->getBlockObject(context, ac.definition(at.block)));
-        command->putBlock(*block);
+        const CDDBlock& block =
+            answered(temporaries.add(ac.container().getBlockObject(context, ac.definition(at.block))));
+        command->putBlock(block);
     } else {
         command->setSlot(new CDDSlot(at.slot));
     }

@@ -99,22 +99,36 @@ void MethodRun::sendWrite(Id command) {
     abortCheck();
 }
 
+namespace {
+// A host operation at the end of a run; its own failure must not keep the run from ending.
+template <class Op>
+void attempt(Op op) noexcept {
+    try {
+        op();
+    } catch (...) {
+    }
+}
+}  // namespace
+
 DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
                  MethodBody body, const MethodRow& row) {
-    DDLong result = -1;
-    // Owned by the body; also released when the host throws something other than the abort.
-    std::unique_ptr<MethodServices> services(ac.host()->createMethodServices(context));
-    {
-        MethodRun run(ac, context, method, callArgument, suppressAbort, services.get());
-        services->beginMethod(context, ac.host(), method->getcDefinition(), callArgument);
-        try {
-            if (body) body(run, row);
-        } catch (const MethodAborted&) {
-            services->putMethodResult(-2);
-        }
-        result = services->endMethod();
-        services.reset();
+    HostContext& host = answered(ac.host());
+    // Owned by the run; released however the run ends. Without one nothing runs.
+    std::unique_ptr<MethodServices> services(host.createMethodServices(context));
+    answered(services.get());
+    MethodRun run(ac, context, method, callArgument, suppressAbort, services.get());
+    try {
+        services->beginMethod(context, &host, method->getcDefinition(), callArgument);
+        if (body) body(run, row);
+    } catch (const MethodAborted&) {
+        attempt([&] { services->putMethodResult(-2); });
+    } catch (...) {
+        // Anything else a host operation throws ends the run like an abort.
+        attempt([&] { services->putMethodResult(-2); });
     }
+    DDLong result = -2;  // when the host cannot answer the end either
+    attempt([&] { result = services->endMethod(); });
+    services.reset();
     return result;
 }
 

@@ -18,6 +18,10 @@ public:
     StepRun(AttributeCalculation& ac, DDLong context, CDDObject* object)
         : ac_(ac), context_(context), variable_(dynamic_cast<CDDVariable*>(object)),
           menu_(dynamic_cast<CDDMenu*>(object)), texts_(dynamic_cast<CDDTexts*>(object)) {}
+    // An action list still open when a missing host answer ends the run.
+    ~StepRun() { delete building_; }
+    StepRun(const StepRun&) = delete;
+    StepRun& operator=(const StepRun&) = delete;
 
     void run(const Step* p, const Step* end) {
         while (p < end) p = step(p, end);
@@ -161,13 +165,14 @@ private:
     }
 
     void addMember(const Step& s) {
-        auto* entry = new CDDMenuItem;
+        const auto entry = std::make_unique<CDDMenuItem>();
         const CDDDefinition& collection = ac_.definition(s.id);
         const CStrPP memberName(s.text);
-        CDDCollection* a = temporaries_.add(ac_.host()->getDefinitionContainer()->getCollectionObject(context_, collection));
-        CDDObject* listed = temporaries_.add(ac_.host()->getDefinitionContainer()->getCollectionMember(context_, a, memberName));
-        entry->putDefinition(listed->getDefinition());
-        std::unique_ptr<CDDCollection> b(ac_.host()->getDefinitionContainer()->getCollectionObject(context_, collection));
+        CDDCollection& a = answered(temporaries_.add(ac_.container().getCollectionObject(context_, collection)));
+        const CDDObject& listed = answered(temporaries_.add(ac_.container().getCollectionMember(context_, &a, memberName)));
+        entry->putDefinition(listed.getDefinition());
+        std::unique_ptr<CDDCollection> b(ac_.container().getCollectionObject(context_, collection));
+        answered(b.get());
         // A member missing from the set leaves the entry without texts rather than crashing.
         if (const CDDMember* m = b->getMemberSet()->getItem(memberName)) {
             entry->putDescription(m->getDescription());
@@ -176,7 +181,6 @@ private:
         b.reset();
         if (s.a) entry->putQualification(static_cast<enumDDMenuItemQualificationType>(s.a), true);
         menu_->getMenuItems()->Add(*entry, -1, -1);
-        delete entry;
     }
 
     const Step* step(const Step* p, const Step* end) {

@@ -1,0 +1,432 @@
+// The module against a host that breaks its contract: null answers and arguments, a build the
+// host makes fail, a host that detaches itself inside a callback, and method services that throw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "built_module.h"
+#include "hostile_host.h"
+#include "items/forms/forms.h"
+
+extern "C" void GetAttributeCalcDataCategory(const std::uint16_t** table, DDLong* count);
+
+namespace {
+
+using dtm::Id;
+using dtm::ItemKind;
+using robust::Fault;
+using robust::HostileHost;
+using robust::Throw;
+using Module = testsupport::BuiltModule<HostileHost>;
+
+constexpr DDLong kContext = 3;
+constexpr std::size_t kItemCount = 2819;
+
+std::vector<std::string> opsOf(const std::vector<refhost::Call>& calls) {
+    std::vector<std::string> ops;
+    for (const refhost::Call& c : calls) ops.push_back(c.op);
+    return ops;
+}
+
+std::unique_ptr<CDDObject> objectOf(ItemKind kind, const CDDDefinition& d) {
+    switch (kind) {
+    case ItemKind::Block: return std::make_unique<CDDBlock>(d, ddBlockKind0);
+    case ItemKind::Variable: return std::make_unique<CDDVariable>(d);
+    case ItemKind::Command: return std::make_unique<CDDCommand>(d);
+    case ItemKind::Menu: return std::make_unique<CDDMenu>(d);
+    case ItemKind::Method: return std::make_unique<CDDMethod>(d);
+    case ItemKind::Collection: return std::make_unique<CDDCollection>(d);
+    case ItemKind::Unit: return std::make_unique<CDDUnit>(d);
+    case ItemKind::Refresh: return std::make_unique<CDDRefresh>(d);
+    case ItemKind::None: break;
+    }
+    return nullptr;
+}
+
+bool validityOf(AttributeCalculationBase& module, ItemKind kind, CDDObject* object) {
+    switch (kind) {
+    case ItemKind::Variable: return module.calcVariableValidity(kContext, static_cast<CDDVariable*>(object));
+    case ItemKind::Menu: return module.calcMenuValidity(kContext, static_cast<CDDMenu*>(object));
+    default: return module.calcMethodValidity(kContext, static_cast<CDDMethod*>(object));
+    }
+}
+
+// A module whose host plays one fault per request; the host is attached anew before each.
+class Hostile : public testing::Test {
+protected:
+    void SetUp() override { m_.host.module = &m_.ac; }
+
+    HostileHost& arm(Fault fault) {
+        m_.ac.attachHost(&m_.host);
+        m_.host.arm(fault);
+        return m_.host;
+    }
+    const CDDDefinition& def(Id id) const { return m_.ac.definition(id); }
+
+    Module m_;
+};
+
+// ---- null arguments and objects without a definition ----
+
+TEST_F(Hostile, NullObjectsAnswerLikeAFailedRequest) {
+    arm(Fault::None);
+    AttributeCalculationBase& module = m_.ac;
+    EXPECT_EQ(module.calculateAttributes(kContext, static_cast<CDDVariable*>(nullptr)), nullptr);
+    EXPECT_EQ(module.calculateAttributes(kContext, static_cast<CDDCommand*>(nullptr)), nullptr);
+    EXPECT_EQ(module.calculateAttributes(kContext, static_cast<CDDObject*>(nullptr)), nullptr);
+    EXPECT_EQ(module.calculateAttributes(kContext, static_cast<CDDPersistent*>(nullptr)), nullptr);
+    EXPECT_FALSE(module.calcVariableValidity(kContext, nullptr));
+    EXPECT_FALSE(module.calcMenuValidity(kContext, nullptr));
+    EXPECT_FALSE(module.calcMethodValidity(kContext, nullptr));
+    EXPECT_EQ(module.executeMethod(kContext, nullptr, 0, false), -1);
+    EXPECT_TRUE(m_.host.transcript.empty());
+}
+
+TEST(HostileExports, DataCategoryAnswersWhatWasAskedFor) {
+    GetAttributeCalcDataCategory(nullptr, nullptr);
+    DDLong count = 0;
+    GetAttributeCalcDataCategory(nullptr, &count);
+    EXPECT_EQ(count, static_cast<DDLong>(kItemCount + 1));
+    const std::uint16_t* table = nullptr;
+    GetAttributeCalcDataCategory(&table, nullptr);
+    EXPECT_NE(table, nullptr);
+}
+
+// Library objects whose definition is missing, always or from the second time it is asked for.
+template <class Base>
+class Undefined : public Base {
+public:
+    Undefined(const CDDDefinition& d, int answers) : Base(d), answers_(answers) {}
+    const CDDDefinition* getcDefinition() const override { return answers_-- > 0 ? Base::getcDefinition() : nullptr; }
+
+private:
+    mutable int answers_;
+};
+
+TEST_F(Hostile, ObjectsWithoutDefinitionAnswerLikeAFailedRequest) {
+    arm(Fault::None);
+    Undefined<CDDVariable> variable(def(Id::trans1_calibration_factor), 0);
+    variable.putAttributesAvailable(true);
+    EXPECT_EQ(m_.ac.calculateAttributes(kContext, &variable), &variable);
+    EXPECT_TRUE(variable.getAttributesAvailable());
+    EXPECT_FALSE(m_.ac.calcVariableValidity(kContext, &variable));
+    Undefined<CDDMenu> menu(def(Id::Page_display_trans1), 0);
+    EXPECT_FALSE(m_.ac.calcMenuValidity(kContext, &menu));
+    Undefined<CDDMethod> method(def(Id::std_Save), 0);
+    EXPECT_FALSE(m_.ac.calcMethodValidity(kContext, &method));
+    EXPECT_EQ(m_.ac.executeMethod(kContext, &method, 0, false), -1);
+    EXPECT_TRUE(m_.host.transcript.empty());
+}
+
+// The failure report names the object through its definition asked again.
+TEST_F(Hostile, DefinitionGoneWhenAskedAgainIsReportedWithoutName) {
+    arm(Fault::None);
+    Undefined<CDDMenu> menu(def(Id::trans1_calibration_factor), 1);
+    EXPECT_FALSE(m_.ac.calcMenuValidity(kContext, &menu));
+    EXPECT_EQ(m_.host.log, (std::vector<std::string>{":   0,  0 : illegal object ID (calculate Menu validity) for object "}));
+}
+
+// ---- the host answers nothing ----
+
+enum class Request { Calculate, Validity, Execute };
+
+struct NullCase {
+    const char* name;
+    Fault fault;
+    Id item;
+    Request request;
+    std::vector<std::string> calls;  // what the module asked, the unanswered call last
+};
+
+void PrintTo(const NullCase& c, std::ostream* os) { *os << c.name; }
+
+class HostileNull : public Hostile, public testing::WithParamInterface<NullCase> {};
+
+TEST_P(HostileNull, EndsTheRequestAsFailed) {
+    const NullCase& c = GetParam();
+    HostileHost& host = arm(c.fault);
+    const ItemKind kind = dtm::itemKind(dtm::num(c.item));
+    // A variable asked as a menu makes the module report to the log.
+    const std::unique_ptr<CDDObject> object = objectOf(c.fault == Fault::NoLog ? ItemKind::Menu : kind, def(c.item));
+    object->putAttributesAvailable(true);
+    switch (c.request) {
+    case Request::Calculate:
+        EXPECT_EQ(m_.ac.calculateAttributes(kContext, object.get()), object.get());
+        EXPECT_FALSE(object->getAttributesAvailable());
+        break;
+    case Request::Validity:
+        EXPECT_FALSE(validityOf(m_.ac, c.fault == Fault::NoLog ? ItemKind::Menu : kind, object.get()));
+        break;
+    case Request::Execute:
+        EXPECT_EQ(m_.ac.executeMethod(kContext, static_cast<CDDMethod*>(object.get()), 0, false), -1);
+        break;
+    }
+    EXPECT_EQ(opsOf(host.transcript), c.calls);
+    EXPECT_TRUE(host.log.empty());
+}
+
+const std::vector<std::string> kContainer = {"getDefinitionContainer"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileNull,
+    testing::Values(
+        NullCase{"NoContainerForAValue", Fault::NoContainer, Id::trans1_calibration_factor, Request::Calculate, kContainer},
+        NullCase{"NoContainerForAValidityRule", Fault::NoContainer, Id::trans1_gas_type, Request::Validity, kContainer},
+        NullCase{"NoBlock", Fault::NoBlock, Id::read__TRV__software_rev, Request::Calculate,
+                 {"getDefinitionContainer", "getBlockObject"}},
+        NullCase{"NoCollection", Fault::NoCollection, Id::Page_display_trans1, Request::Calculate,
+                 {"getDefinitionContainer", "getCollectionObject"}},
+        NullCase{"NoMember", Fault::NoMember, Id::Page_display_trans1, Request::Calculate,
+                 {"getDefinitionContainer", "getCollectionObject", "getDefinitionContainer", "getCollectionMember"}},
+        NullCase{"NoCollectionAskedAgain", Fault::NoSecondCollection, Id::Page_display_trans1, Request::Calculate,
+                 {"getDefinitionContainer", "getCollectionObject", "getDefinitionContainer", "getCollectionMember",
+                  "getDefinitionContainer", "getCollectionObject"}},
+        NullCase{"NoServices", Fault::NoServices, Id::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
+                 Request::Execute, {"createMethodServices"}},
+        NullCase{"NoLog", Fault::NoLog, Id::trans1_calibration_factor, Request::Validity, {"getHostLog"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a host that detaches itself inside a read ----
+
+TEST_F(Hostile, DetachInsideAReadEndsTheRequest) {
+    m_.host.setValue("trans1_status_access", CDDCommonVariant(2));
+    m_.host.setValue("trans1_gas_mode", CDDCommonVariant(2));
+    CDDVariable variable(def(Id::trans1_gas_type));
+    HostileHost& host = arm(Fault::None);
+    ASSERT_TRUE(m_.ac.calcVariableValidity(kContext, &variable));
+    ASSERT_EQ(host.reads, 2);
+
+    arm(Fault::DetachAtFirstRead);
+    EXPECT_FALSE(m_.ac.calcVariableValidity(kContext, &variable));
+    EXPECT_EQ(opsOf(host.transcript), (std::vector<std::string>{"getDefinitionContainer", "getVariableValue"}));
+    EXPECT_EQ(m_.ac.host(), nullptr);
+}
+
+// Every request for every item, with the host failing in each way: the module survives, asks
+// nothing more once the host answered nothing or detached, and the request answers as failed.
+class HostileSweep : public Hostile, public testing::WithParamInterface<Fault> {
+protected:
+    // Whether the host failed in this request; checks that the module stopped asking it.
+    bool failedAndStopped(const std::string& what) {
+        const HostileHost& host = m_.host;
+        if (host.nullAt != HostileHost::kNever) {
+            EXPECT_EQ(host.transcript.size(), host.nullAt) << what << ": asked again after no answer";
+        }
+        if (host.detachedAt != HostileHost::kNever) {
+            EXPECT_EQ(host.transcript.size(), host.detachedAt) << what << ": asked a host that detached";
+        }
+        return host.nullAt != HostileHost::kNever || host.detachedAt != HostileHost::kNever;
+    }
+};
+
+TEST_P(HostileSweep, EveryRequestSurvives) {
+    int failed = 0;
+    for (const dtm::ItemRow& row : dtm::kItems) {
+        if (!row.id) continue;
+        const std::string name(row.name);
+        const std::unique_ptr<CDDObject> object = objectOf(row.kind, *m_.ac.definitionAt(row.id));
+        object->putAttributesAvailable(true);
+        arm(GetParam());
+        m_.ac.calculateAttributes(kContext, object.get());
+        const bool calcFailed = failedAndStopped(name + " calculate");
+        // A method's calculation goes on without its validity, which it could not learn.
+        if (calcFailed && m_.host.nullAt != HostileHost::kNever && row.kind != ItemKind::Method) {
+            EXPECT_FALSE(object->getAttributesAvailable()) << name;
+        }
+        failed += calcFailed;
+
+        if (row.kind == ItemKind::Variable || row.kind == ItemKind::Menu || row.kind == ItemKind::Method) {
+            arm(GetParam());
+            const bool valid = validityOf(m_.ac, row.kind, object.get());
+            if (failedAndStopped(name + " validity")) {
+                ++failed;
+                if (m_.host.nullAt != HostileHost::kNever) {
+                    EXPECT_FALSE(valid) << name;
+                }
+            }
+        }
+        if (row.kind == ItemKind::Method) {
+            arm(GetParam());
+            const DDLong result = m_.ac.executeMethod(kContext, static_cast<CDDMethod*>(object.get()), 0, false);
+            if (failedAndStopped(name + " execute")) {
+                ++failed;
+                if (GetParam() == Fault::NoServices) {
+                    EXPECT_EQ(result, -1) << name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(failed, 0) << "no request met the fault";
+    EXPECT_EQ(m_.host.servicesAlive, 0);
+}
+
+std::string faultName(const testing::TestParamInfo<Fault>& info) {
+    constexpr const char* kNames[] = {"None", "NoContainer", "NoLog", "NoServices", "NoBlock", "NoCollection",
+                                      "NoSecondCollection", "NoMember", "DetachAtFirstRead", "DetachAtSecondRead"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HostileSweep,
+                         testing::Values(Fault::NoContainer, Fault::NoBlock, Fault::NoCollection,
+                                         Fault::NoSecondCollection, Fault::NoMember, Fault::NoServices,
+                                         Fault::DetachAtFirstRead, Fault::DetachAtSecondRead),
+                         faultName);
+
+// ---- a catalogue build the host makes fail ----
+
+struct BuildCase {
+    const char* name;
+    void (*arm)(HostileHost&);
+    bool hostThrows;  // the host's own exception comes back to it
+};
+
+void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
+
+class HostileBuild : public testing::TestWithParam<BuildCase> {};
+
+TEST_P(HostileBuild, LeavesNoHalfBuiltCatalogueAndBuildsLater) {
+    HostileHost host;
+    dtm::AttributeCalculation module;  // destroyed before its host
+    host.module = &module;
+    GetParam().arm(host);
+    module.attachHost(&host);
+    if (GetParam().hostThrows)
+        EXPECT_THROW(module.buildCatalogue(), std::runtime_error);
+    else
+        EXPECT_NO_THROW(module.buildCatalogue());
+
+    // Requests answer as before a build, without a word to the host.
+    module.attachHost(&host);
+    host.arm(Fault::None);
+    for (DDLong id = 0; id <= static_cast<DDLong>(kItemCount); ++id) ASSERT_EQ(module.definitionAt(id), nullptr) << id;
+    CDDCommand command(CDDDefinition(dtm::num(Id::read__TRV__software_rev), CStrPP("read__TRV__software_rev"),
+                                     ddObjectKindCommand));
+    EXPECT_EQ(module.calculateAttributes(kContext, &command), &command);
+    EXPECT_FALSE(command.getAttributesAvailable());
+    CDDMethod method(CDDDefinition(dtm::num(Id::std_Save), CStrPP("std_Save"), ddObjectKindMethod));
+    EXPECT_FALSE(module.calcMethodValidity(kContext, &method));
+    EXPECT_EQ(module.executeMethod(kContext, &method, 0, false), -1);
+    EXPECT_TRUE(host.transcript.empty());
+
+    // Once the host behaves, a later call builds the whole catalogue.
+    host.throwAtPrototype = host.throwAtRequestSet = host.throwAtRelations = 0;
+    host.noContainerAtPrototype = host.detachAtPrototype = 0;
+    module.buildCatalogue();
+    EXPECT_EQ(std::count_if(host.transcript.begin(), host.transcript.end(),
+                            [](const refhost::Call& c) { return c.op == "registerPrototype"; }),
+              static_cast<long>(kItemCount));
+    EXPECT_EQ(host.prototypeOrder().size(), kItemCount);
+    module.calculateAttributes(kContext, &command);
+    EXPECT_TRUE(command.getAttributesAvailable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileBuild,
+    testing::Values(BuildCase{"FirstPrototypeThrows", [](HostileHost& h) { h.throwAtPrototype = 1; }, true},
+                    BuildCase{"LastPrototypeThrows", [](HostileHost& h) { h.throwAtPrototype = kItemCount; }, true},
+                    BuildCase{"TransactionSetThrows", [](HostileHost& h) { h.throwAtRequestSet = 1; }, true},
+                    BuildCase{"LastRelationsThrow", [](HostileHost& h) { h.throwAtRelations = 1185; }, true},
+                    BuildCase{"NoContainerMidway", [](HostileHost& h) { h.noContainerAtPrototype = 1000; }, false},
+                    BuildCase{"DetachMidway", [](HostileHost& h) { h.detachAtPrototype = 1000; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A host that asks for a build, or for an item, from inside the build.
+class ReentrantHost : public HostileHost {
+public:
+    void registerPrototype(CDDObject* prototype) override {
+        HostileHost::registerPrototype(prototype);
+        if (prototypeCalls != 1) return;
+        module->buildCatalogue();
+        CDDVariable variable(prototype->getDefinition());
+        module->calculateAttributes(0, &variable);
+        answeredDuringBuild = variable.getAttributesAvailable();
+    }
+    bool answeredDuringBuild = true;
+};
+
+TEST(HostileBuildReentry, BuildsOnceAndAnswersNothingBeforeItEnds) {
+    ReentrantHost host;
+    dtm::AttributeCalculation module;
+    host.module = &module;
+    module.attachHost(&host);
+    module.buildCatalogue();
+    EXPECT_EQ(host.prototypeCalls, static_cast<int>(kItemCount));
+    EXPECT_FALSE(host.answeredDuringBuild);
+    EXPECT_NE(module.definitionAt(1), nullptr);
+}
+
+// ---- method services that throw ----
+
+constexpr Id kCopyMethod = Id::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new;
+
+struct ThrowCase {
+    const char* name;
+    std::map<std::string, Throw> throwAt;
+    std::optional<DDLong> endAnswer;
+    std::vector<std::string> calls;  // after createMethodServices and beginMethod
+    DDLong result;
+};
+
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
+
+class HostileServicesRun : public Hostile, public testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(HostileServicesRun, EndsTheRunOnceAndReleasesTheServices) {
+    const ThrowCase& c = GetParam();
+    HostileHost& host = arm(Fault::None);
+    host.servicesThrow = c.throwAt;
+    host.endAnswer = c.endAnswer;
+    host.script.actionValue = 4;
+    CDDMethod method(def(kCopyMethod));
+    EXPECT_EQ(m_.ac.executeMethod(kContext, &method, 0, false), c.result);
+    std::vector<std::string> expected = {"createMethodServices", "beginMethod"};
+    expected.insert(expected.end(), c.calls.begin(), c.calls.end());
+    EXPECT_EQ(opsOf(host.transcript), expected);
+    EXPECT_EQ(host.servicesAlive, 0);
+}
+
+const std::vector<std::string> kStatements = {"getActionIntValue", "putIntValue", "saveValues"};
+const std::vector<std::string> kAborted = {"putMethodResult", "endMethod"};
+
+std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileServicesRun,
+    testing::Values(
+        ThrowCase{"None", {}, {}, join(kStatements, {"endMethod"}), 0},
+        ThrowCase{"Begin", {{"beginMethod", Throw::Error}}, {}, kAborted, -2},
+        ThrowCase{"FirstStatement", {{"getActionIntValue", Throw::Error}}, {}, join({"getActionIntValue"}, kAborted), -2},
+        ThrowCase{"NotAnException", {{"putIntValue", Throw::NotAnException}}, {},
+                  join({"getActionIntValue", "putIntValue"}, kAborted), -2},
+        ThrowCase{"EndAnswers", {{"saveValues", Throw::Error}}, 7, join(kStatements, kAborted), 7},
+        ThrowCase{"ResultToo", {{"saveValues", Throw::Error}, {"putMethodResult", Throw::Error}}, 7,
+                  join(kStatements, kAborted), 7},
+        ThrowCase{"EndToo", {{"saveValues", Throw::Error}, {"endMethod", Throw::NotAnException}}, {},
+                  join(kStatements, kAborted), -2},
+        ThrowCase{"OnlyTheEnd", {{"endMethod", Throw::Error}}, {}, join(kStatements, {"endMethod"}), -2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The abort handler's own result call may fail too; the run still ends.
+TEST_F(Hostile, AbortWhoseResultThrowsStillEnds) {
+    HostileHost& host = arm(Fault::None);
+    host.servicesThrow = {{"putMethodResult", Throw::Error}};
+    CDDMethod method(def(Id::std_Save));
+    const dtm::forms::MethodRow row{.id = Id::std_Save};
+    const auto abortAtOnce = [](dtm::forms::MethodRun&, const dtm::forms::MethodRow&) {
+        throw dtm::forms::MethodAborted{};
+    };
+    EXPECT_EQ(dtm::forms::runMethod(m_.ac, kContext, &method, 0, false, abortAtOnce, row), -2);
+    EXPECT_EQ(opsOf(host.transcript),
+              (std::vector<std::string>{"createMethodServices", "beginMethod", "putMethodResult", "endMethod"}));
+    EXPECT_EQ(host.servicesAlive, 0);
+}
+
+}  // namespace
