@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "items/analog_input/commands.h"
 #include "items/analog_input/procedures.h"
 #include "items/analog_input/steps.h"
 #include "items/forms/forms.h"
@@ -25,13 +24,10 @@ template <const AnalogInput& B>
 inline constexpr forms::UnitRow kUnitRelation[] = {{B.id.out_scale_unit, B.id.out_unit, kUnitReread<B>}};
 
 template <const AnalogInput& B>
-inline constexpr auto kCommands = commands(B);
-
-template <const AnalogInput& B>
 std::vector<ItemBinding> bindBlock() {
     std::vector<ItemBinding> out;
-    for (auto&& part : {forms::bindSteps(kSteps<B>), forms::bindCommands(kCommands<B>),
-                        forms::bindUnits(kUnitRelation<B>),
+    // The block's commands are rows of the one command table, bound with it.
+    for (auto&& part : {forms::bindSteps(kSteps<B>), forms::bindUnits(kUnitRelation<B>),
                         forms::bindMethods(std::span(&kHysteresisCheck<B>, 1))})
         out.insert(out.end(), part.begin(), part.end());
     return out;
