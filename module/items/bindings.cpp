@@ -16,6 +16,7 @@ const std::vector<ItemBinding>& allBindings() {
                  items::analogInputBlocks(),
                  items::physicalBlock(),
                  items::deviceConditionAndDisplay(),
+                 items::totalizers(),
              })
             bindings.insert(bindings.end(), part.begin(), part.end());
         return bindings;

@@ -13,5 +13,6 @@ std::vector<ItemBinding> transducerHeaderAndUnits();  // items/transducer
 std::vector<ItemBinding> analogInputBlocks();  // items/analog_input
 std::vector<ItemBinding> physicalBlock();  // items/physical
 std::vector<ItemBinding> deviceConditionAndDisplay();  // items/device
+std::vector<ItemBinding> totalizers();  // items/totalizer
 
 }  // namespace dtm::items

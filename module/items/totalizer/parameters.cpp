@@ -1,0 +1,255 @@
+// A totalizer block's parameters: block item, header record and standard parameters, modes,
+// alarm sums, batch, the total with its status, unit and controls, alarm records, and the unit
+// relation of the totalizer unit.
+#include "items/forms/forms.h"
+#include "items/shared/fragments.h"
+#include "items/totalizer/lists.h"
+#include "items/totalizer/totalizer.h"
+
+namespace dtm::items::totalizer {
+
+using namespace forms;
+using namespace shared;
+
+namespace {
+
+constexpr int kOutput = ddVariableClassTypeOutput;
+
+// clang-format off
+
+constexpr auto header(const Totalizer& t) {
+    const TotalizerIds& id = t.id;
+    return join(
+        headerUnsigned(id.blk_reserve, kBlockReserveLabel, kBlockReserveHelp, 1),
+        std::to_array<Step>({
+            item(id.blk_object),
+                label(kBlockObjectLabel), help(kBlockObjectHelp), cls(kContained), enumType(1, 2),
+                enumerator(2, "Function Block  |de|Function Block  |fr|Bloc fonctionnel  |it|Blocco funzionale  |es|Bloque de función"sv),
+                handling(Read),
+            item(id.blk_parent_class),
+                label(kParentClassLabel), help(kFunctionBlockParentClassHelp), cls(kContained), enumType(1, 5),
+                enumerator(5, "Calculation  |de|Berechnung  |fr|Calcul  |it|Calcolo  |es|Cálculo"sv),
+                handling(Read),
+            item(id.blk_class),
+                label(kClassLabel), help(kFunctionBlockClassHelp), cls(kContained), enumType(1, 8),
+                enumerator(8, "Totalizer  |de|Zählwerk  |fr|Compteur  |it|Contatore  |es|Totalizador"sv),
+                handling(Read),
+        }),
+        headerUnsigned(id.blk_dd_reference, kDdReferenceLabel, kDdReferenceHelp, 4),
+        headerUnsigned(id.blk_dd_rev, kDdRevisionLabel, kDdRevisionHelp, 2),
+        std::to_array<Step>({
+            item(id.blk_profile),
+                label(kProfileLabel), help(kProfileHelp), cls(kContained), enumType(2, 16514),
+                enumerators(kProfiles), handling(Read),
+            item(id.blk_profile_rev),
+                label(kProfileRevisionLabel), help(kProfileRevisionHelp), cls(kContained), enumType(2, 0),
+                defaultValue(v(768)), enumerators(kProfileRevisions), handling(Read),
+        }),
+        headerUnsigned(id.blk_execution_time, kExecutionTimeLabel, kExecutionTimeHelp, 1),
+        headerUnsigned(id.blk_num_parameters, kNumParametersLabel, kNumParametersHelp, 2),
+        headerUnsigned(id.blk_index_view_1, kIndexView1Label, kIndexView1Help, 2),
+        headerUnsigned(id.blk_num_view_lists, kNumViewListsLabel, kNumViewListsHelp, 1),
+        std::to_array<Step>({
+            item(id.st_rev),
+                label(kStaticRevisionLabel), help(kStaticRevisionHelp), cls(kContained), unsignedType(2),
+                defaultValue(v(0)), handling(Read),
+            item(id.tag_desc),
+                label(kTagLabel), help(kTagHelp), cls(kContained), stringType(32), handling(Read, Write),
+            item(id.strategy),
+                label(kStrategyLabel), help(kStrategyHelp), cls(kContained), unsignedType(2),
+                defaultValue(v(0)), handling(Read, Write),
+            item(id.alert_key),
+                label(kAlertKeyLabel), help(kAlertKeyHelp), cls(kContained), unsignedType(1),
+                defaultValue(v(0)), handling(Read, Write),
+        }));
+}
+
+constexpr std::array<Step, 7> alarmSum(Id id, std::string_view labelText, std::string_view helpText) {
+    return {item(id), label(labelText), help(helpText), cls(kDynamic, kContained), bitEnumType(2, 32768),
+            bitEnumerators(kAlarmSumBits), handling(Read)};
+}
+
+constexpr std::array<Step, 7> batchVariable(Id id, std::string_view labelText, std::string_view helpText, int size) {
+    return {item(id), label(labelText), help(helpText), cls(kContained), unsignedType(size), defaultValue(v(0)),
+            handling(Read, Write)};
+}
+
+constexpr auto modesAlarmSumsAndBatch(const Totalizer& t) {
+    const TotalizerIds& id = t.id;
+    return join(
+        std::to_array<Step>({
+            item(id.target_mode),
+                label(kTargetModeLabel), help(kTargetModeHelp), cls(kContained), enumType(1, 0),
+                defaultValue(v(8)), enumerators(kModes), handling(Read, Write),
+            item(id.actual_mode),
+                label(kActualModeLabel), help(kActualModeHelp), cls(kDynamic, kContained), enumType(1, 0),
+                defaultValue(v(8)), enumerators(kModes), handling(Read),
+            item(id.permitted_mode),
+                label(kPermittedModeLabel), help(kPermittedModeHelp), cls(kContained), bitEnumType(1, 0),
+                defaultValue(v(8)), bitEnumerators(kModes), handling(Read),
+            item(id.normal_mode),
+                label(kNormalModeLabel), help(kNormalModeHelp), cls(kContained), enumType(1, 0),
+                defaultValue(v(8)), enumerators(kModes), handling(Read),
+        }),
+        alarmSum(id.current_state_alarm_sum, kCurrentAlarmSumLabel, kCurrentAlarmSumHelp),
+        alarmSum(id.unacknowledged_state_alarm_sum, kUnacknowledgedAlarmSumLabel, kUnacknowledgedAlarmSumHelp),
+        alarmSum(id.unreported_state_alarm_sum, kUnreportedAlarmSumLabel, kUnreportedAlarmSumHelp),
+        alarmSum(id.disabled_state_alarm_sum, kDisabledAlarmSumLabel, kDisabledAlarmSumHelp),
+        batchVariable(id.batch_id, kBatchIdLabel, kBatchIdHelp, 4),
+        batchVariable(id.batch_unit, kBatchUnitLabel, kBatchUnitHelp, 2),
+        batchVariable(id.batch_operation, kBatchOperationLabel, kBatchOperationHelp, 2),
+        batchVariable(id.batch_phase, kBatchPhaseLabel, kBatchPhaseHelp, 2));
+}
+
+// The total and its status are written only in MAN; the target mode is read anew for each use.
+constexpr std::array<Step, 7> writableInManual(const Totalizer& t) {
+    return {resetHandlingStep(),
+            If(t.id.target_mode, Cmp::Eq, 16), grant(Write), grant(Read),
+            Else(), grant(Read),
+            EndIf()};
+}
+
+// An edited status in MAN has the status limit procedure check the simulated status.
+constexpr auto statusActionsAndHandling(const Totalizer& t) {
+    return join(std::to_array<Step>({actionsBegin(Actions::PostEdit),
+                                     If(t.id.target_mode, Cmp::Eq, 16), actionEntry(Id::method_set_status_limit_1), EndIf(),
+                                     actionsEnd()}),
+                writableInManual(t));
+}
+
+constexpr auto total(const Totalizer& t) {
+    const TotalizerIds& id = t.id;
+    return join(
+        std::to_array<Step>({
+            item(id.total_value),
+                label(t.totalValueLabel), help(kTotalValueHelp), cls(kDynamic, kOutput), floatType(),
+                defaultValue(v(0.0)),
+        }),
+        writableInManual(t),
+        std::to_array<Step>({
+            item(id.total_status_quality),
+                label(kStatusQualityLabel), help(kTotalStatusHelp), cls(kDynamic, kOutput), enumType(1, 0),
+                defaultValue(v(19)),
+                If(id.target_mode, Cmp::Eq, 16),
+                    enumerators(kManualQualityHead), enumerators(kManualQualityMiddle), enumerators(kManualQualityTail),
+                Else(),
+                    enumerators(kStatusQuality),
+                EndIf(),
+        }),
+        statusActionsAndHandling(t),
+        std::to_array<Step>({
+            item(id.total_status_limit),
+                label(kStatusLimitLabel), help(kTotalStatusHelp), cls(kDynamic, kOutput), enumType(1, 0),
+                defaultValue(v(3)),
+                If(id.total_status_quality, Cmp::Eq, 32), OrIf(id.total_status_quality, Cmp::Eq, 48),
+                    enumerators(kLimitOk), enumerators(kLimitConstant),
+                Else(),
+                    enumerators(kStatusLimit),
+                EndIf(),
+        }),
+        statusActionsAndHandling(t));
+}
+
+// The unit list follows the totalized quantity; with the channel off it offers every unit.
+constexpr auto unitAndControls(const Totalizer& t) {
+    const TotalizerIds& id = t.id;
+    return std::to_array<Step>({
+        item(id.unit_tot),
+            label(kUnitTotLabel), help(kUnitTotLabel), cls(kContained), enumType(2, 0), defaultValue(v(1034)),
+            If(id.channel_new, Cmp::Eq, 277), OrIf(id.channel_new, Cmp::Eq, 0),
+                enumerators(kMassUnitsBeforeTon), enumerator(t.usTonCode, kUsTonSymbol, kUsTonHelp),
+            EndIf(),
+            If(id.channel_new, Cmp::Eq, 273), OrIf(id.channel_new, Cmp::Eq, 0),
+                enumerators(kVolumeUnits),
+            EndIf(),
+            If(id.channel_new, Cmp::Eq, 398), OrIf(id.channel_new, Cmp::Eq, 0),
+                enumerators(kCorrectedVolumeUnits),
+            EndIf(),
+            handling(Read, Write),
+        item(id.set_tot),
+            label(kSetTotLabel), help(kSetTotHelp), cls(kDynamic, kContained), enumType(1, 0), defaultValue(v(0)),
+            enumerators(kSetTotValues), handling(Read, Write),
+        item(id.mode_tot),
+            label(kModeTotLabel), help(kModeTotHelp), cls(kDynamic, kContained), enumType(1, 3),
+            enumerators(kModeTotValues), handling(Read, Write),
+        item(id.fail_tot),
+            label(kFailTotLabel), help(kFailTotHelp), cls(kContained), enumType(1, 0), defaultValue(v(0)),
+            enumerators(kFailTotValues), handling(Read, Write),
+        item(id.preset_tot),
+            label(kPresetTotLabel), help(kPresetTotHelp), cls(kContained), floatType(), defaultValue(v(0.0)),
+            handling(Read, Write),
+    });
+}
+
+// One alarm record: the texts its five variables do not share with the other records.
+struct AlarmRecord {
+    std::string_view unacknowledgedLabel, stateHelp, noAlarmText, limitText, subcodeHelp, valueLabel, valueHelp;
+};
+
+constexpr AlarmRecord kHiHiRecord = {kUnacknowledgedAlarmsLabel, kHiHiStateHelp, kNoAlarmText, kHiHiLimitText,
+                                     kHiHiSubcodeHelp, kAlarmValueLabel, kHiHiValueHelp};
+constexpr AlarmRecord kHiRecord = {kUnacknowledgedWarningsLabel, kHiStateHelp, kNoWarningText, kHiLimitText,
+                                   kHiSubcodeHelp, kWarningValueLabel, kHiValueHelp};
+constexpr AlarmRecord kLoRecord = {kUnacknowledgedWarningsLabel, kLoStateHelp, kNoWarningText, kLoLimitText,
+                                   kLoSubcodeHelp, kWarningValueLabel, kLoValueHelp};
+constexpr AlarmRecord kLoLoRecord = {kUnacknowledgedAlarmsLabel, kLoLoStateHelp, kNoAlarmText, kLoLoLimitText,
+                                     kLoLoSubcodeHelp, kAlarmValueLabel, kLoLoValueHelp};
+
+constexpr auto alarmRecord(const AlarmRecord& r, Id unacknowledged, Id state, Id timeStamp, Id subcode, Id value) {
+    return std::to_array<Step>({
+        item(unacknowledged),
+            label(r.unacknowledgedLabel), help(" "sv), cls(kDynamic, kContained), unsignedType(1), handling(Read),
+        item(state),
+            label(kStateLabel), help(r.stateHelp), cls(kDynamic, kContained), enumType(1, 0), defaultValue(v(0)),
+            enumerator(0, r.noAlarmText), enumerator(1, r.limitText), handling(Read),
+        item(timeStamp),
+            label(kTimeStampLabel), help(kTimeStampHelp), cls(kDynamic, kContained), timeStampType(), handling(Read),
+        item(subcode),
+            label(kCauseLabel), help(r.subcodeHelp), cls(kDynamic, kContained), unsignedType(2), handling(Read),
+        item(value),
+            label(r.valueLabel), help(r.valueHelp), cls(kDynamic, kContained), floatType(), handling(Read),
+    });
+}
+
+constexpr auto alarmRecords(const Totalizer& t) {
+    const TotalizerIds& id = t.id;
+    return join(
+        alarmRecord(kHiHiRecord, id.hi_hi_alm_unacknowledged, id.hi_hi_alm_state, id.hi_hi_alm_time_stamp,
+                    id.hi_hi_alm_subcode, id.hi_hi_alm_value),
+        alarmRecord(kHiRecord, id.hi_alm_unacknowledged, id.hi_alm_state, id.hi_alm_time_stamp, id.hi_alm_subcode,
+                    id.hi_alm_value),
+        alarmRecord(kLoRecord, id.lo_alm_unacknowledged, id.lo_alm_state, id.lo_alm_time_stamp, id.lo_alm_subcode,
+                    id.lo_alm_value),
+        alarmRecord(kLoLoRecord, id.lo_lo_alm_unacknowledged, id.lo_lo_alm_state, id.lo_lo_alm_time_stamp,
+                    id.lo_lo_alm_subcode, id.lo_lo_alm_value));
+}
+
+template <const Totalizer& T>
+constexpr auto kParameterSteps = join(header(T), modesAlarmSumsAndBatch(T), total(T), unitAndControls(T), alarmRecords(T));
+
+// The values expressed in the totalizer unit.
+template <const Totalizer& T>
+constexpr Id kInTotalizerUnit[] = {T.id.total_value, T.id.preset_tot, T.id.lo_lo_lim, T.id.lo_lim,
+                                   T.id.hi_lim,      T.id.hi_hi_lim,  T.id.alarm_hys};
+
+template <const Totalizer& T>
+constexpr UnitRow kUnitRelation[] = {{.id = T.id.unit_relation, .unit = T.id.unit_tot, .reread = kInTotalizerUnit<T>}};
+
+template <const Totalizer& T>
+constexpr BlockRow kBlockItem[] = {{.id = T.id.block, .type = BlockType::Function, .number = T.blockNumber}};
+
+// clang-format on
+
+}  // namespace
+
+std::vector<ItemBinding> parameters() {
+    return bindEach([]<const Totalizer& T>() {
+        static_assert(everyItemNamed(kParameterSteps<T>));
+        std::vector<ItemBinding> out = bindSteps(kParameterSteps<T>);
+        for (auto&& more : {bindUnits(kUnitRelation<T>), T.blockNumber ? bindBlocks(kBlockItem<T>) : std::vector<ItemBinding>{}})
+            out.insert(out.end(), more.begin(), more.end());
+        return out;
+    });
+}
+
+}  // namespace dtm::items::totalizer

@@ -1,0 +1,13 @@
+#include "items/subsystems.h"
+#include "items/totalizer/totalizer.h"
+
+namespace dtm::items {
+
+std::vector<ItemBinding> totalizers() {
+    std::vector<ItemBinding> out;
+    for (auto&& part : {totalizer::parameters(), totalizer::views(), totalizer::procedures()})
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+}  // namespace dtm::items

@@ -1,0 +1,440 @@
+// The totalizer blocks, calculated through the frame against the reference host: every instance
+// row of the family is run through the same cases.
+#include <algorithm>
+#include <bit>
+
+#include "built_module.h"
+#include "items/totalizer/totalizer.h"
+
+namespace totalizer_test {
+namespace {
+
+using dtm::Id;
+using dtm::items::totalizer::Totalizer;
+using dtm::items::totalizer::TotalizerIds;
+using refhost::Call;
+using testsupport::Calls;
+using testsupport::names;
+using testsupport::nameOf;
+using testsupport::readsOf;
+using Kind = CDDCommonVariant::Kind;
+
+const Totalizer* const kInstances[] = {&dtm::items::totalizer::kTotalizer2};
+
+class TotalizerTest : public testsupport::SharedModuleTest<>, public ::testing::WithParamInterface<const Totalizer*> {
+protected:
+    const TotalizerIds& id() const { return GetParam()->id; }
+
+    static std::unique_ptr<CDDVariable> variable(Id id, DDLong context = 0) { return calc<CDDVariable>(id, context); }
+
+    static std::vector<DDLong> enumValues(const CDDVariable& v) {
+        std::vector<DDLong> out;
+        for (const CDDEnumerator& e : v.getTypeInfo()->enumerators().items()) out.push_back(e.getValue());
+        return out;
+    }
+    static std::vector<std::string> postEdit(const CDDVariable& v) {
+        const CDDDefinitionList* list = v.actions(CDDVariable::PostEdit);
+        return list ? names(list->items()) : std::vector<std::string>{"(no list)"};
+    }
+    static bool writable(const CDDVariable& v) { return v.handling(ddVariableHandlingTypeWrite).value_or(false); }
+    static bool readable(const CDDVariable& v) { return v.handling(ddVariableHandlingTypeRead).value_or(false); }
+
+    static std::vector<Id> allIds(const TotalizerIds& ids) {
+        const auto all = std::bit_cast<std::array<Id, dtm::items::totalizer::kIdCount>>(ids);
+        return {all.begin(), all.end()};
+    }
+    // The block's own variables: those whose id lies in the block's group.
+    std::vector<Id> ownVariables() const {
+        std::vector<Id> out;
+        for (Id i : allIds(id()))
+            if (dtm::itemKind(num(i)) == dtm::ItemKind::Variable && num(i) >= num(id().collection) &&
+                num(i) <= num(id().read_lo_lo_alm))
+                out.push_back(i);
+        return out;
+    }
+};
+
+// ---- The total and its status follow the target mode and the quality ----
+
+struct ModeCase {
+    CDDCommonVariant targetMode;
+    bool manual;
+};
+
+TEST_P(TotalizerTest, TotalAndStatusAreWrittenOnlyInManual) {
+    const ModeCase cases[] = {{16, true}, {8, false}, {128, false}, {0, false}, {CDDCommonVariant(16.0), true}};
+    const std::vector<std::string> statusLimitProcedure = {"method_set_status_limit_1"};
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(c.targetMode.getString().str());
+        set(id().target_mode, c.targetMode);
+        set(id().total_status_quality, 33);
+
+        auto value = variable(id().total_value, 4);
+        EXPECT_EQ(host().transcript, readsOf({id().target_mode}, 4));
+        EXPECT_EQ(writable(*value), c.manual);
+        EXPECT_TRUE(readable(*value));
+        EXPECT_EQ(value->actions(CDDVariable::PostEdit), nullptr);
+
+        auto quality = variable(id().total_status_quality, 4);
+        EXPECT_EQ(host().transcript, readsOf({id().target_mode, id().target_mode, id().target_mode}, 4));
+        EXPECT_EQ(writable(*quality), c.manual);
+        EXPECT_EQ(enumValues(*quality).size(), c.manual ? 23u : 25u);
+        EXPECT_EQ(postEdit(*quality), c.manual ? statusLimitProcedure : std::vector<std::string>{});
+        EXPECT_EQ(quality->getTypeInfo()->defaultValue()->getInt(), 19);
+
+        auto limit = variable(id().total_status_limit, 4);
+        EXPECT_EQ(writable(*limit), c.manual);
+        EXPECT_EQ(postEdit(*limit), c.manual ? statusLimitProcedure : std::vector<std::string>{});
+    }
+}
+
+TEST_P(TotalizerTest, ManualQualityListLacksOnlyTheCodesTheDeviceReports) {
+    set(id().target_mode, 16);
+    const std::vector<DDLong> manual = enumValues(*variable(id().total_status_quality));
+    set(id().target_mode, 8);
+    std::vector<DDLong> automatic = enumValues(*variable(id().total_status_quality));
+    EXPECT_EQ(automatic, (std::vector<DDLong>{32, 33, 34, 35, 36, 37, 38, 40, 41, 16, 17, 18, 19, 20, 21, 22, 23, 0, 1,
+                                              2, 3, 4, 5, 6, 7}));
+    std::erase(automatic, 2);
+    std::erase(automatic, 5);
+    EXPECT_EQ(manual, automatic);
+}
+
+struct QualityCase {
+    int quality;
+    std::vector<DDLong> limits;
+    int qualityReads;
+};
+
+TEST_P(TotalizerTest, LimitCodesFollowTheQuality) {
+    const QualityCase cases[] = {
+        {32, {0, 3}, 1}, {48, {0, 3}, 2}, {33, {0, 1, 2, 3}, 2}, {0, {0, 1, 2, 3}, 2}, {19, {0, 1, 2, 3}, 2}};
+    set(id().target_mode, 8);
+    for (const QualityCase& c : cases) {
+        SCOPED_TRACE(c.quality);
+        set(id().total_status_quality, c.quality);
+        auto limit = variable(id().total_status_limit);
+        EXPECT_EQ(enumValues(*limit), c.limits);
+        EXPECT_EQ(limit->getTypeInfo()->defaultValue()->getInt(), 3);
+        std::vector<Id> reads(c.qualityReads, id().total_status_quality);
+        reads.insert(reads.end(), {id().target_mode, id().target_mode});
+        EXPECT_EQ(host().transcript, readsOf(reads));
+    }
+}
+
+// ---- The unit list follows the channel ----
+
+struct ChannelCase {
+    int channel;
+    std::size_t units;
+    int reads;
+    DDLong first, last;
+};
+
+TEST_P(TotalizerTest, UnitListFollowsTheChannel) {
+    const DDLong usTon = GetParam()->usTonCode;
+    const ChannelCase cases[] = {
+        {0, 31, 6, 1089, 1053}, {277, 6, 5, 1089, usTon}, {273, 21, 5, 1036, 33546}, {398, 4, 5, 1531, 1053},
+        {281, 0, 6, 0, 0},
+    };
+    for (const ChannelCase& c : cases) {
+        SCOPED_TRACE(c.channel);
+        set(id().channel_new, c.channel);
+        auto unit = variable(id().unit_tot, 9);
+        const std::vector<DDLong> units = enumValues(*unit);
+        ASSERT_EQ(units.size(), c.units);
+        if (!units.empty()) {
+            EXPECT_EQ(units.front(), c.first);
+            EXPECT_EQ(units.back(), c.last);
+        }
+        EXPECT_EQ(host().transcript, readsOf(std::vector<Id>(c.reads, id().channel_new), 9));
+        EXPECT_EQ(unit->getTypeInfo()->defaultValue()->getInt(), 1034);
+        EXPECT_TRUE(writable(*unit));
+    }
+    // With the channel off, the mass units come first, then volume, then corrected volume.
+    set(id().channel_new, 0);
+    const std::vector<DDLong> all = enumValues(*variable(id().unit_tot));
+    EXPECT_EQ(std::vector<DDLong>(all.begin() + 4, all.begin() + 8), (std::vector<DDLong>{1094, usTon, 1036, 1035}));
+    EXPECT_EQ(std::vector<DDLong>(all.end() - 5, all.end()), (std::vector<DDLong>{33546, 1531, 1521, 1526, 1053}));
+}
+
+TEST_P(TotalizerTest, UnitRelationNamesTheValuesInTheTotalizerUnit) {
+    auto relation = calc<CDDUnit>(id().unit_relation);
+    ASSERT_TRUE(relation->unit().has_value());
+    EXPECT_EQ(relation->unit()->getID(), num(id().unit_tot));
+    ASSERT_NE(relation->getReread(), nullptr);
+    EXPECT_EQ(names(relation->getReread()->items()),
+              (std::vector<std::string>{nameOf(id().total_value), nameOf(id().preset_tot), nameOf(id().lo_lo_lim),
+                                        nameOf(id().lo_lim), nameOf(id().hi_lim), nameOf(id().hi_hi_lim),
+                                        nameOf(id().alarm_hys)}));
+    EXPECT_TRUE(host().transcript.empty());
+}
+
+// ---- Every variable of the block ----
+
+TEST_P(TotalizerTest, TypesClassesAndHandlingOfEveryVariable) {
+    set(id().target_mode, 8);
+    const std::vector<Id> ids = ownVariables();
+    ASSERT_EQ(ids.size(), 56u);
+    // Built with another type than registered: the header's profiles and tag, and of the alarm
+    // records the state, the time stamp and (where registered as unsigned) the value.
+    const std::pair<Id, enumDDVariableType> rebuilt[] = {
+        {id().blk_profile, ddVariableTypeEnumerated}, {id().blk_profile_rev, ddVariableTypeEnumerated},
+        {id().tag_desc, ddVariableTypeString},
+        {id().hi_hi_alm_state, ddVariableTypeEnumerated}, {id().hi_alm_state, ddVariableTypeEnumerated},
+        {id().lo_alm_state, ddVariableTypeEnumerated}, {id().lo_lo_alm_state, ddVariableTypeEnumerated},
+        {id().hi_hi_alm_time_stamp, ddVariableTypeTimeStamp}, {id().hi_alm_time_stamp, ddVariableTypeTimeStamp},
+        {id().lo_alm_time_stamp, ddVariableTypeTimeStamp}, {id().lo_lo_alm_time_stamp, ddVariableTypeTimeStamp},
+        {id().hi_hi_alm_value, ddVariableTypeFloat}, {id().hi_alm_value, ddVariableTypeFloat},
+        {id().lo_alm_value, ddVariableTypeFloat}, {id().lo_lo_alm_value, ddVariableTypeFloat},
+    };
+    const Id writableIds[] = {id().tag_desc, id().strategy, id().alert_key, id().target_mode, id().batch_id,
+                              id().batch_unit, id().batch_operation, id().batch_phase, id().unit_tot, id().set_tot,
+                              id().mode_tot, id().fail_tot, id().preset_tot};
+    for (Id i : ids) {
+        SCOPED_TRACE(nameOf(i));
+        auto var = variable(i);
+        ASSERT_TRUE(var->getAttributesAvailable());
+        const dtm::ItemRow& row = dtm::itemRow(i);
+        auto built = std::find_if(std::begin(rebuilt), std::end(rebuilt), [&](const auto& r) { return r.first == i; });
+        EXPECT_EQ(var->getTypeInfo()->getCode(), built == std::end(rebuilt) ? row.registeredType : built->second);
+        EXPECT_EQ(var->classBits().mask(), row.classMask);
+        EXPECT_TRUE(var->label().has_value());
+        EXPECT_TRUE(readable(*var));
+        EXPECT_EQ(writable(*var), std::ranges::count(writableIds, i) == 1);
+    }
+}
+
+struct DefaultCase {
+    Id TotalizerIds::*field;
+    Kind kind;  // Empty: no default
+    double value = 0;
+};
+
+TEST_P(TotalizerTest, DefaultsKeepTheKindOfTheirLiteral) {
+    const DefaultCase cases[] = {
+        {&TotalizerIds::blk_object, Kind::Empty},          {&TotalizerIds::blk_profile, Kind::Empty},
+        {&TotalizerIds::blk_profile_rev, Kind::Int, 768},  {&TotalizerIds::st_rev, Kind::Int, 0},
+        {&TotalizerIds::tag_desc, Kind::Empty},            {&TotalizerIds::alert_key, Kind::Int, 0},
+        {&TotalizerIds::target_mode, Kind::Int, 8},        {&TotalizerIds::permitted_mode, Kind::Int, 8},
+        {&TotalizerIds::normal_mode, Kind::Int, 8},        {&TotalizerIds::current_state_alarm_sum, Kind::Empty},
+        {&TotalizerIds::batch_id, Kind::Int, 0},           {&TotalizerIds::total_value, Kind::Double, 0.0},
+        {&TotalizerIds::set_tot, Kind::Int, 0},            {&TotalizerIds::mode_tot, Kind::Empty},
+        {&TotalizerIds::fail_tot, Kind::Int, 0},           {&TotalizerIds::preset_tot, Kind::Double, 0.0},
+        {&TotalizerIds::hi_alm_state, Kind::Int, 0},       {&TotalizerIds::hi_alm_value, Kind::Empty},
+    };
+    for (const DefaultCase& c : cases) {
+        const Id i = id().*c.field;
+        SCOPED_TRACE(nameOf(i));
+        auto var = variable(i);
+        const std::optional<CDDCommonVariant>& value = var->getTypeInfo()->defaultValue();
+        if (c.kind == Kind::Empty) {
+            EXPECT_FALSE(value.has_value());
+            continue;
+        }
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(value->kind(), c.kind);
+        EXPECT_EQ(value->getDouble(), c.value);
+    }
+}
+
+TEST_P(TotalizerTest, EnumerationIndexesAreThoseTheDeviceDescriptionGives) {
+    EXPECT_EQ(variable(id().blk_profile)->getTypeInfo()->maxEnumIndex(), 16514);
+    EXPECT_EQ(variable(id().blk_profile_rev)->getTypeInfo()->maxEnumIndex(), 0);
+    EXPECT_EQ(variable(id().target_mode)->getTypeInfo()->maxEnumIndex(), 0);
+    EXPECT_EQ(variable(id().mode_tot)->getTypeInfo()->maxEnumIndex(), 3);
+    EXPECT_EQ(variable(id().permitted_mode)->getTypeInfo()->maxBitEnumIndex(), 0);
+    auto sum = variable(id().unreported_state_alarm_sum);
+    EXPECT_EQ(sum->getTypeInfo()->maxBitEnumIndex(), 32768);
+    std::vector<DDLong> bits;
+    for (const CDDBitEnumerator& b : sum->getTypeInfo()->bitEnumerators().items()) bits.push_back(b.getValue());
+    EXPECT_EQ(bits, (std::vector<DDLong>{512, 1024, 2048, 4096, 32768}));
+    EXPECT_EQ(enumValues(*variable(id().lo_lo_alm_state)), (std::vector<DDLong>{0, 1}));
+}
+
+// ---- Views ----
+
+struct EntryView {
+    std::string item;
+    bool readOnly;
+    bool operator==(const EntryView&) const = default;
+};
+
+class TotalizerViews : public TotalizerTest {
+protected:
+    static std::vector<EntryView> entries(const CDDMenu& menu) {
+        std::vector<EntryView> out;
+        for (const CDDMenuItem& e : menu.getMenuItems()->items())
+            out.push_back({e.definition() ? e.definition()->getName().str() : "(none)",
+                           e.qualification().getBit(ddMenuItemQualificationTypeReadOnly)});
+        return out;
+    }
+};
+
+TEST_P(TotalizerViews, ResetPageListsTheProceduresBesideWhatTheyChange) {
+    auto page = calc<CDDMenu>(id().Page_reset);
+    EXPECT_EQ(page->access(), ddAccessTypeOnline);
+    EXPECT_EQ(page->label()->str(), GetParam()->title);
+    EXPECT_EQ(entries(*page), (std::vector<EntryView>{{nameOf(id().total_value), true},
+                                                      {nameOf(id().preset_tot), false},
+                                                      {nameOf(id().total_status_quality), true},
+                                                      {nameOf(id().total_status_limit), true},
+                                                      {nameOf(id().mode_tot), true},
+                                                      {nameOf(id().channel), true},
+                                                      {nameOf(id().reset_totalizer), false},
+                                                      {nameOf(id().preset_totalizer), false}}));
+    EXPECT_TRUE(host().transcript.empty());
+}
+
+TEST_P(TotalizerViews, OnlinePagesAndDialogsAreOnlineAndTheRestOffline) {
+    const Id online[] = {id().Page_diagnosis, id().OnlineWindow_S_alarm, id().Page_alarm_hi_hi_alm,
+                         id().Page_alarm_hi_alm, id().Page_alarm_lo_alm, id().Page_alarm_lo_lo_alm,
+                         id().Page_alarm_sum, id().Page_reset, id().OnlineDialog_simulation};
+    for (Id i : allIds(id())) {
+        if (dtm::itemKind(num(i)) != dtm::ItemKind::Menu || i == id().Page_alarm_overview) continue;
+        SCOPED_TRACE(nameOf(i));
+        auto menu = calc<CDDMenu>(i);
+        EXPECT_EQ(menu->access(), std::ranges::count(online, i) ? ddAccessTypeOnline : ddAccessTypeOffline);
+        EXPECT_FALSE(menu->getMenuItems()->items().empty());
+        EXPECT_FALSE(menu->help().has_value());
+    }
+}
+
+TEST_P(TotalizerViews, AlarmPagesShowTheLimitReadOnlyAndNoTimeStamp) {
+    auto page = calc<CDDMenu>(id().Page_alarm_lo_alm);
+    EXPECT_EQ(entries(*page), (std::vector<EntryView>{{nameOf(id().lo_alm_unacknowledged), false},
+                                                      {nameOf(id().lo_alm_state), false},
+                                                      {nameOf(id().lo_alm_subcode), false},
+                                                      {nameOf(id().lo_lim), true},
+                                                      {nameOf(id().lo_alm_value), false}}));
+}
+
+// ---- Reset and preset ----
+
+class TotalizerProcedures : public TotalizerTest {
+protected:
+    // Each test builds a module of its own: what one run stores must not reach the next test.
+    static void SetUpTestSuite() {}
+    void SetUp() override { SharedModuleTest::SetUpTestSuite(); }
+
+    DDLong run(Id method, bool suppressAbort = false) {
+        CDDMethod m(def(method));
+        return ac().executeMethod(3, &m, 7, suppressAbort);
+    }
+
+    // The statements of one run, up to the tail.
+    Calls statements(std::string_view message, int command) const {
+        const std::string locals = "sz=\"" + std::string(message) + "\" iLen=250";
+        const std::string control = nameOf(id().set_tot);
+        const std::string write = nameOf(id().write_set_tot);
+        return {{"setMethodLocals", locals},
+                {"displayMessage", std::string(message) + " flags=0"},
+                {"isAbortPending", "false"},
+                {"putIntValue", control + "=" + std::to_string(command)},
+                {"sendWriteCommand", write},
+                {"isAbortPending", "false"},
+                {"setMethodLocals", locals},
+                {"delayWithMessage", "1 " + std::string(message) + " flags=0"},
+                {"isAbortPending", "false"},
+                {"putIntValue", control + "=0"},
+                {"sendWriteCommand", write},
+                {"isAbortPending", "false"},
+                {"saveValues", ""}};
+    }
+    Calls framed(Id method, Calls inner, bool aborted = false) const {
+        Calls all = {{"createMethodServices", "3"}, {"beginMethod", nameOf(method) + " context=3 argument=7"}};
+        all.insert(all.end(), inner.begin(), inner.end());
+        all.push_back({"endMethod", aborted ? "-2" : "0"});
+        return all;
+    }
+};
+
+struct ProcedureCase {
+    Id TotalizerIds::*method;
+    int command;
+    std::string message;  // as the host receives it, in ISO 8859-1
+};
+
+const ProcedureCase kProcedureCases[] = {
+    {&TotalizerIds::reset_totalizer, 1, "Reset|de|R\xFC" "cksetzen|fr|Remise \xE0 z\xE9ro|it|Reset|sp|Reset"},
+    {&TotalizerIds::preset_totalizer, 2, "Preset|de|Vorladen|fr|Initialiser|it|Preimposta|sp|Predeterminar"},
+};
+
+TEST_P(TotalizerProcedures, SendTheCommandThenTotalizeAgain) {
+    for (const ProcedureCase& c : kProcedureCases) {
+        const Id method = id().*c.method;
+        SCOPED_TRACE(nameOf(method));
+        host().transcript.clear();
+        EXPECT_EQ(run(method), 0);
+        EXPECT_EQ(host().transcript, framed(method, statements(c.message, c.command)));
+        EXPECT_EQ(host().storedValue(nameOf(id().set_tot))->getInt(), 0);
+    }
+}
+
+TEST_P(TotalizerProcedures, AnAbortEndsTheRunAtItsCheck) {
+    for (const ProcedureCase& c : kProcedureCases) {
+        const Id method = id().*c.method;
+        for (int check = 1; check <= 4; ++check) {
+            SCOPED_TRACE(nameOf(method) + " check " + std::to_string(check));
+            host().transcript.clear();
+            host().script.abortAtCheck = check;
+            EXPECT_EQ(run(method), -2);
+            Calls inner;
+            int checks = 0;
+            for (const Call& s : statements(c.message, c.command)) {
+                if (s.op == "isAbortPending" && ++checks == check) {
+                    inner.push_back({"isAbortPending", "true"});
+                    break;
+                }
+                inner.push_back(s);
+            }
+            inner.insert(inner.end(), {{"abortMethod", "0"}, {"putMethodResult", "-2"}});
+            EXPECT_EQ(host().transcript, framed(method, inner, true));
+        }
+    }
+}
+
+TEST_P(TotalizerProcedures, ASuppressedAbortLetsEveryStepRun) {
+    host().script.abortAtCheck = 1;
+    EXPECT_EQ(run(id().preset_totalizer, true), 0);
+    EXPECT_EQ(callsOf("putIntValue").size(), 2u);
+    EXPECT_TRUE(callsOf("abortMethod").empty());
+    EXPECT_TRUE(callsOf("putMethodResult").empty());
+    EXPECT_EQ(callsOf("saveValues").size(), 1u);
+}
+
+TEST_P(TotalizerProcedures, LabelsAndAccess) {
+    auto reset = calc<CDDMethod>(id().reset_totalizer);
+    EXPECT_EQ(reset->label()->str(), "Reset  |de|R\xFC" "cksetzen  |fr|Remise \xE0 z\xE9ro  |it|Reset  |es|Reset");
+    EXPECT_EQ(reset->access(), ddAccessTypeOnline);
+    EXPECT_TRUE(reset->classBits().getBit(ddMethodClass14));
+    EXPECT_TRUE(reset->validity().value_or(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerTest, ::testing::ValuesIn(kInstances));
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerViews, ::testing::ValuesIn(kInstances));
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerProcedures, ::testing::ValuesIn(kInstances));
+
+// ---- The instance rows ----
+
+TEST(TotalizerFamily, AWrongIdInARowIsFound) {
+    using dtm::items::totalizer::idsFit;
+    Totalizer row = dtm::items::totalizer::kTotalizer2;
+    EXPECT_TRUE(idsFit(row));
+    row.id.hi_lim = Id::func3_TOT_hi_lim;  // another block's
+    EXPECT_FALSE(idsFit(row));
+    row = dtm::items::totalizer::kTotalizer2;
+    row.id.Page_reset = Id::func2_TOT_total_value;  // not a menu
+    EXPECT_FALSE(idsFit(row));
+    row = dtm::items::totalizer::kTotalizer2;
+    row.id.lo_lim = Id::func2_TOT_hi_lim;  // right block and kind, wrong field
+    EXPECT_FALSE(idsFit(row));
+    row = dtm::items::totalizer::kTotalizer2;
+    row.id.refresh = Id{};  // a block may lack the refresh relation
+    EXPECT_TRUE(idsFit(row));
+    row.id.unit_relation = Id{};  // but nothing else
+    EXPECT_FALSE(idsFit(row));
+}
+
+}  // namespace
+}  // namespace totalizer_test
