@@ -122,46 +122,18 @@ constexpr void limits(StepList& out, const AnalogInput& b) {
 
 // ---- Header record, standard parameters, modes and alarm summary ----
 
-constexpr shared::StandardBlockIds standardIds(const AnalogInputIds& id) {
-    return {id.blk_reserve,     id.blk_object,          id.blk_parent_class, id.blk_class,
-            id.blk_dd_reference, id.blk_dd_rev,         id.blk_profile,      id.blk_profile_rev,
-            id.blk_execution_time, id.blk_num_parameters, id.blk_index_view_1, id.blk_num_view_lists,
-            id.st_rev,          id.tag_desc,            id.strategy,         id.alert_key,
-            id.target_mode,     id.actual_mode,         id.permitted_mode,   id.normal_mode,
-            id.current_state_alarm_sum, id.unacknowledged_state_alarm_sum, id.unreported_state_alarm_sum,
-            id.disabled_state_alarm_sum};
-}
-
-// AUTO, MAN and out of service in every mode; the limit alarms and warnings in the alarm sums.
-inline constexpr shared::StandardParameterForm kStandardParameters = {
-    .strategyDefault = 0,
-    .alertKeyDefault = 0,
-    .targetModes = kModes,
-    .normalModes = kModes,
-    .normalModeMaxIndex = 0,
-    .normalModeDefault = 8,
-    .alarmSumMaxBitIndex = 32768,
-    .modes = kModes,
-    .alarmSumBits = kAlarmSumBits,
-};
+constexpr shared::StandardBlockIds standardIds(const AnalogInputIds& id) { return shared::standardBlockIds(id); }
 
 constexpr void header(StepList& out, const AnalogInput& b) {
     const AnalogInputIds& id = b.id;
     const shared::StandardBlockIds standard = standardIds(id);
     for (const Step& s : shared::sharedHeaderMembers(standard)) out(s);
-    out({item(id.blk_object), label(shared::kBlockObjectLabel), help(shared::kBlockObjectHelp), cls(kContained),
-         enumType(1, 2), enumerator(2, kFunctionBlockObject), handling(Read)});
+    for (const Step& s : shared::functionBlockHeaderMembers(standard)) out(s);
     out({item(id.blk_parent_class), label(shared::kParentClassLabel), help(kParentClassHelp), cls(kContained),
          enumType(1, 1), enumerator(1, kInputTitle), handling(Read)});
     out({item(id.blk_class), label(shared::kClassLabel), help(kClassHelp), cls(kContained), enumType(1, 1),
          enumerator(1, kAnalogInputClass), handling(Read)});
-    out({item(id.blk_profile), label(shared::kProfileLabel), help(shared::kProfileHelp), cls(kContained),
-         enumType(2, 16514), enumerators(shared::kProfiles), handling(Read)});
-    out({item(id.blk_profile_rev), label(shared::kProfileRevisionLabel), help(shared::kProfileRevisionHelp),
-         cls(kContained), enumType(2, 0), defaultValue(v(768)), enumerators(kProfileRevisions), handling(Read)});
-    out({item(id.blk_num_parameters), label(shared::kNumParametersLabel), help(shared::kNumParametersHelp),
-         cls(kContained), unsignedType(2), handling(Read)});
-    shared::detail::writeStandardParameters(out, standard, kStandardParameters);
+    shared::detail::writeStandardParameters(out, standard, shared::kFunctionBlockStandardParameters);
 }
 
 // ---- Filter time, channel, batch information and ranges ----

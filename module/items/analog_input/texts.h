@@ -3,49 +3,77 @@
 
 #include <string_view>
 
+#include "items/shared/function_block.h"
+
 namespace dtm::items::analog_input {
 
 using namespace std::string_view_literals;
 
+// Texts every function block shows, the totalizers too.
+using shared::kOutputValueTitle;
+using shared::kAlarmSummaryTitle;
+using shared::kFunctionBlockObject;
+using shared::kInputTitle;
+using shared::kOutputTitle;
+using shared::kUpperLimitAlarm;
+using shared::kUpperLimitWarning;
+using shared::kLowerLimitWarning;
+using shared::kLowerLimitAlarm;
+using shared::kHiHiLimLabel;
+using shared::kHiLimLabel;
+using shared::kLoLimLabel;
+using shared::kLoLoLimLabel;
+using shared::kBatchIdLabel;
+using shared::kBatchUnitLabel;
+using shared::kBatchOperationLabel;
+using shared::kBatchPhaseLabel;
+using shared::kBatchIdHelp;
+using shared::kBatchUnitHelp;
+using shared::kBatchOperationHelp;
+using shared::kBatchPhaseHelp;
+using shared::kHiHiStateMember;
+using shared::kHiStateMember;
+using shared::kLoStateMember;
+using shared::kLoLoStateMember;
+using shared::kHiHiValueMember;
+using shared::kHiValueMember;
+using shared::kLoValueMember;
+using shared::kLoLoValueMember;
+using shared::kSimulationOutputTitle;
+using shared::kBatchInformationTitle;
+using shared::kOutputLimitsTitle;
+using shared::kUnacknowledgedAlarmsLabel;
+using shared::kUnacknowledgedWarningsLabel;
+using shared::kTimeStampLabel;
+using shared::kCauseLabel;
+using shared::kAlarmValueLabel;
+using shared::kWarningValueLabel;
+using shared::kTimeStampHelp;
+using shared::kHiHiStateHelp;
+using shared::kHiHiSubcodeHelp;
+using shared::kHiHiValueHelp;
+using shared::kHiStateHelp;
+using shared::kHiSubcodeHelp;
+using shared::kHiValueHelp;
+using shared::kLoStateHelp;
+using shared::kLoSubcodeHelp;
+using shared::kLoValueHelp;
+using shared::kLoLoStateHelp;
+using shared::kLoLoSubcodeHelp;
+using shared::kLoLoValueHelp;
+using shared::kNoWarning;
+inline constexpr auto kParentClassHelp = shared::kFunctionBlockParentClassHelp;
+inline constexpr auto kClassHelp = shared::kFunctionBlockClassHelp;
+
 // clang-format off
 inline constexpr auto kOutValueHelp =
     "Output Value: Process variable (including transfer function and damping   settings). In MAN mode the output value may be specified by an operator.  |de|Ausgangswert: Prozeßgröße (einschließlich Kennlinien- und Dämpfungseinstellungen).   Im MAN-Modus wird der Ausgangswert vom Anwender definiert.  |fr|Valeur de sortie : grandeur de processus (y compris caractéristique   et réglages d'amorti). en mode MAN, la valeur de sortie est définie   par l'utilisateur.  |it|Valore di uscita: grandezza di processo (incluse le curve caratteri    stiche e le impostazioni di smorzamento). In modalità MAN il valore   di uscita viene definito dall'utiente.  |es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). En el modo MAN, el valor de salida lo especifica el   operador. "sv;
-inline constexpr auto kOutputValueTitle =
-    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida"sv;
-inline constexpr auto kAlarmSummaryTitle =
-    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada"sv;
-inline constexpr auto kFunctionBlockObject =
-    "Function Block  |de|Function Block  |fr|Bloc fonctionnel  |it|Blocco funzionale  |es|Bloque de función"sv;
-inline constexpr auto kInputTitle =
-    "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"sv;
-inline constexpr auto kOutputTitle =
-    "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida"sv;
 inline constexpr auto kAnalogInputClass =
     "Analog Input  |de|Analogeingang  |fr|Entrée analogique  |it|Ingresso analogico  |es|Entrada analógica"sv;
-inline constexpr auto kParentClassHelp =
-    "Parent Class: Defines the function block parent class (Input, Output,   Control etc.).  |de|Hauptklasse: Bestimmt die Hauptklasse des Function Block (Eingang,   Ausgang, Steuerung usw.).  |fr|Catégorie principale : définit la catégorie principale du bloc de   fonctions (entrée, sortie, élément de réglage, etc.).  |it|Classe principale: determina la classe principale del blocco funzionale   (ingresso, uscita, elemento di posizionamento etc)  |es|Clase principal: define la clase principal del bloque de función   (entrada, salida, control, etc.)"sv;
-inline constexpr auto kClassHelp =
-    "Class: Defines the function block class (Analog Input, Discrete Input etc.).  |de|Klasse: Bestimmt die Klasse des Function Block (Analogeingang, Diskreter   Eingang usw.).  |fr|Catégorie : définit la catégorie principale du bloc de fonctions   (entrée analogique, entrée TOR, etc.)  |it|Classe: determina la funzione del blocco funzionale (ingresso analogico,   ingresso digitale etc.)  |es|Clase: Define la clase del bloque de función (entrada analógica,   entrada digital, etc.)."sv;
-inline constexpr auto kUpperLimitAlarm =
-    "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  |it|Valore limite superiore allarme   |es|Valor límite superior de la alarma"sv;
-inline constexpr auto kUpperLimitWarning =
-    "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  |it|Valore limite superiore avviso   |es|Valor límite superior de advertencia"sv;
-inline constexpr auto kLowerLimitWarning =
-    "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  |it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia"sv;
-inline constexpr auto kLowerLimitAlarm =
-    "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  |it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma"sv;
 inline constexpr auto kHysteresisLabel =
     "Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   |it|Isteresi valore limite  |es|Valor límite de la histéresis"sv;
 inline constexpr auto kHysteresisHelp =
     "Hysteresis expressed in the engineering units of the output value   scale. An alarm occurs when a value exceeds an upper limit. The alarm's   status remains true until the value drops below the limit minus the   alarm hysteresis. The directions are reversed for low limit detection.   The hysteresis is also used for the warnings.  |de|Hysterese in der physikalischen Einheit der Ausgangswert-Skalierung.   Ein Alarm wird beim Überschreiten des oberen Alarmgrenzwerts erzeugt.   Der Alarm bleibt solange bestehen, bis der Ausgangswert unter die   Alarmgrenze minus der Hysterese sinkt. Die Hysterese wird bei dem   unteren Alarmgrenzwert addiert. Die Hysterese wird auch für die Warnungen   verwendet.  |fr|Hystérèse dans l'unité physique de l'échelle des valeurs de sortie.   Une alarme est générée si la limite d'alarme supérieure est dépassée.   L'alarme persiste jusqu'à ce que la valeur de sortie descende sous   la limite d'alarme inférieure de lhystérèse. L'hystérèse est additionnée   à la valeur d'alarme inférieure. L'hystérèse est également utilisée   pour les avertissements.  |it|Isteresi espressa nell'unità fisica della scala del valore di uscita.   Al superamento del valore limite superiore scatta un allarme. L'allarme   permane sino a che il valore di uscita non è sceso sotto al valore   limite detratta l'isteresi. L'isteresi viene sommata al valore limite   d'allarme inferiore. L'isteresi viene utilizzata anche per i messaggi   di allarme.  |es|histéresis representada en unidades técnicas de la escala de valor   de salida. Una alarma se activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el valor inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "sv;
-inline constexpr auto kHiHiLimLabel =
-    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  |es|Límite superior de alarma"sv;
-inline constexpr auto kHiLimLabel =
-    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  |it|Limite di avviso superiore  |es|Límite superior de advertencia"sv;
-inline constexpr auto kLoLimLabel =
-    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  |it|Limite di avviso inferiore  |es|Límite inferior de advertencia"sv;
-inline constexpr auto kLoLoLimLabel =
-    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  |es|Límite inferior de alarma"sv;
 inline constexpr auto kHiHiLimHelp =
     "The setting for the upper alarm limit in engineering units  |de|Ausgangswert, ab dem ein oberer Alarm erzeugt wird  |fr|Valeur de sortie à partir de laquelle une alarme supérieure est générée.  |it|Valore di uscita a partire dal quale viene generato un allarme superiore  |es|Valor de salida a partir del cual se genera una alarma superior"sv;
 inline constexpr auto kHiLimHelp =
@@ -64,22 +92,6 @@ inline constexpr auto kChannelLabel =
     "Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal"sv;
 inline constexpr auto kChannelHelp =
     "The number of the channel that is connected to this function   block. It defines the associated transducer block.  |de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den zugehörigen Transducer Block.  |fr|Numéro de la voie du matériel associé à ce bloc fonctionnel. Il détermine   le bloc transmetteur correspondant.  |it|Il numero del canale collegato a questo blocco funzionale.   Il numero del canale determina il blocco trasduttore.  |es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque transductor correspondiente. "sv;
-inline constexpr auto kBatchIdLabel =
-    "Batch ID  |fr|Batch ID  |it|Batch ID  |es|Batch ID"sv;
-inline constexpr auto kBatchUnitLabel =
-    "Batch Unit  |fr|Batch Unit  |it|Batch Unit  |es|Batch Unit"sv;
-inline constexpr auto kBatchOperationLabel =
-    "Batch Operation  |fr|Batch Operation  |it|Batch Operation  |es|Batch Operation"sv;
-inline constexpr auto kBatchPhaseLabel =
-    "Batch Phase  |fr|Batch Phase  |it|Batch Phase  |es|Batch Phase"sv;
-inline constexpr auto kBatchIdHelp =
-    "Identifies a certain batch to allow assignment of equipment-related   information (e.g. faults, alarms ...) to the batch.  |de|Batch ID: identifiziert eine bestimmte Charge, um eine Zuweisung   der gerätespezifischen Information (z. B. Fehler, Alarme,...) zu   erlauben.  |fr|Identifie un lot pour permettre l'affectation des informations spécifiques   à l'appareil (par ex. erreurs, alarmes,...).  |it|Batch ID: identifica un determinato batch, che permette la trasmissione   di informazioni specifiche del dispositivo (ad es. guasti, allarmi....).  |es|Batch ID: identifica una receta determinada que permite la asignación   de la información específica del aparato (p.ej. fallos, alarmas, ...)"sv;
-inline constexpr auto kBatchUnitHelp =
-    "Identifies the active Control Recipe Unit Procedure or the related   Unit (e.g. reactor, centrifuge, drier).  |de|Batch Unit: identifiziert das aktive Steuerrezeptverfahren oder die   zugeordnete Einheit (z. B. Reaktor, Zentrifuge, Trockner).  |fr|Identifie la procédure de recette de commande active ou l'entité   associée (par ex. réacteur, centrifigeuse, séchoir).  |it|Batch Unit: identifica la procedura attiva del programma di controllo   sull'unità assegnata (ad es. reattore, centrifuga, essiccatore).  |es|Batch Unit: identifica el proceso activo en la unidad de control   de la receta o la unidad correspondiente (p.ej. reactor, centrífuga,   secadora)."sv;
-inline constexpr auto kBatchOperationHelp =
-    "Identifies the active Control Recipe Operation.  |de|Batch Operation: identifiziert die aktive Steuerrezeptbedienung.  |fr|Identifie l'opération de recette de commande active.  |it|Batch Operation: identifica l'uso attivo del programma di controllo.  |es|Batch Operation: identifica la operación activa en el control de   la receta."sv;
-inline constexpr auto kBatchPhaseHelp =
-    "Identifies the active Control Recipe Phase.  |de|Batch Phase: identifiziert die aktive Steuerrezeptphase.  |fr|Identifie la phase de recette de commande active  |it|Batch Phase: identifica la fase attiva del programma di controllo  |es|Batch Phase: identifica la fase activa en el control de la receta"sv;
 inline constexpr auto kUpperValueLabel =
     "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final"sv;
 inline constexpr auto kLowerValueLabel =
@@ -92,36 +104,14 @@ inline constexpr auto kOutUpperHelp =
     "Upper Value (Output Signal Range): Upper range value of the process   variable (100%) in engineering units.  |de|Endwert (Ausgangssignal): Bestimmt den Betriebsendpunkt des Ausgangswertes   (100%) in physikalischer Einheit.  |fr|Valeur finale (sortie) : détermine le point final de fonctionnement   de la grandeur de sortie (100%) en unité physique.  |it|Valore finale (uscita): Determina il punto finale di esercizio del   valore di uscita (100%) in unità fisica.  |es|Valor final (señal de salida): define el alcance final del valor   de salida (100%) en unidades técnicas. "sv;
 inline constexpr auto kOutLowerHelp =
     "Lower Value (Output Signal Range): Lower range value of the process   variable (0%) in engineering units.  |de|Anfangswert (Ausgangssignal): Bestimmt den Betriebsanfangspunkt des   Ausgangswertes (0%) in physikalischer Einheit.  |fr|Valeur initiale (sortie) : détermine le point de départ de fonctionnement   de la Valeur de sortie (0%) en unité physique.  |it|Valore iniziale (Uscita): Determina il punto iniziale di esercizio   del valore di uscita (0%) in unità fisica.  |es|Valor inicial (señal de salida): define el alcance inicial del valor   de salida (0%) en unidades técnicas. "sv;
-inline constexpr auto kHiHiStateMember =
-    "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  |it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma"sv;
-inline constexpr auto kHiStateMember =
-    "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement supérieure  |it|Stato Valore limite superiore avviso  |es|Status Valor límite superior de advertencia"sv;
-inline constexpr auto kLoStateMember =
-    "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement inférieure  |it|Stato Valore limite inferiore avviso  |es|Status Valor límite inferior de advertencia"sv;
-inline constexpr auto kLoLoStateMember =
-    "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  |it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma"sv;
-inline constexpr auto kHiHiValueMember =
-    "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  |it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma"sv;
-inline constexpr auto kHiValueMember =
-    "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement supérieure  |it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia"sv;
-inline constexpr auto kLoValueMember =
-    "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie d'avertissement inférieure  |it|Valore di uscita inferiore avviso  |es|Valor de salida inferior de advertencia"sv;
-inline constexpr auto kLoLoValueMember =
-    "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  |it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma"sv;
 inline constexpr auto kSimulationInputTitle =
     "Simulation (Measured Value)  |de|Simulation (Meßwert)  |fr|Simulation (Valeur de mesure)  |it|Simulazione (valore di misura)  |es|Simulación (valor medido)"sv;
-inline constexpr auto kSimulationOutputTitle =
-    "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  |es|Simulación (salida)"sv;
-inline constexpr auto kBatchInformationTitle =
-    "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  |es|Información batch"sv;
 inline constexpr auto kProcessValueScaleTitle =
     "Process Value Scale  |de|Meßwertskalierung  |fr|Fenêtre de mesure  |it|Scala di valori di misura  |es|Escala v. medidos"sv;
 inline constexpr auto kOutputScaleTitle =
     "Output scale  |de|Ausgangsskalierung  |fr|Echelle des valeurs de sortie  |it|Scala di valori di uscita  |es|Escala de salida"sv;
 inline constexpr auto kFailSafeModeLabel =
     "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  |es|Comportamiento en caso de fallo"sv;
-inline constexpr auto kOutputLimitsTitle =
-    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  |es|Límites de salida"sv;
 inline constexpr auto kHumanInterfaceTitle =
     "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  |it|Superficie di controllo e di comando  |es|Interface de manejo y visualización"sv;
 inline constexpr auto kDecimalPointLabel =
@@ -150,46 +140,6 @@ inline constexpr auto kFailSafeValueLabel =
     "Fail Safe Default Value  |de|Sicherheits-Vorgabewert  |fr|Valeur de sécurité par défaut  |it|Valore di sicurezza prefissato  |es|Valor predeterminado de autoprotección"sv;
 inline constexpr auto kFailSafeValueHelp =
     "Default value for the OUT parameter, if sensor or sensor electronic   fault is detected. The unit of this parameter is the same as the OUT one.  |de|Der Vorgabe-Wert für den Parameter, wenn ein Sensor- oder Sensor-   Elektronik-Fehler entdeckt wurde. Die Einheit dieses Parameters ist   dieselbe wie die von OUT.   |fr|Valeur par défaut pour le paramètre de sortie si une défaillance   du capteur ou du capteur électrique est détectée. L'unité de ce paramètre   est la même que celle du paramètre de sortie.  |it|Valori di default per il paremetro d'uscita, se il guasto del trasduttore   o dei componenti elettronici è stato individuato. L'unità di questo   parametro è la stessa del parametro d'uscita"sv;
-inline constexpr auto kUnacknowledgedAlarmsLabel =
-    "Unacknowledged Alarms  |de|Unquittierte Alarme  |fr|Alarme non validée  |it|Allarmi non confermati  |es|Alarmas ignoradas"sv;
-inline constexpr auto kUnacknowledgedWarningsLabel =
-    "Unacknowledged Warnings  |de|Unquittierte Warnungen  |fr|Messages non validés  |it|Avvisi non confermati  |es|Advertencias ignoradas"sv;
-inline constexpr auto kTimeStampLabel =
-    "Time Stamp  |de|Zeitpunkt  |fr|Moment  |it|Data e ora  |es|Fecha y hora"sv;
-inline constexpr auto kCauseLabel =
-    "Cause  |de|Ursache  |fr|Cause  |it|Causa  |es|Causa"sv;
-inline constexpr auto kAlarmValueLabel =
-    "Alarm Output Value  |de|Alarm-Ausgangswert  |fr|Valeur de sortie d'alarme  |it|Valore di uscita allarme  |es|Valor de salida de la alarma"sv;
-inline constexpr auto kWarningValueLabel =
-    "Warning Output Value  |de|Warn-Ausgangswert  |fr|Valeur de sortie d'avertissement  |it|Valore di uscita avviso  |es|Valor de salida de advertencia"sv;
-inline constexpr auto kTimeStampHelp =
-    "The time of day when a change in limit state was detected that was   unreported.  |de|Der Zeitpunkt einer Änderung des Grenzwertstatus, der ungemeldet war.  |fr|Moment d'une modification d'un état de valeur limite qui n'a pas   été signalé.  |it|Data e ora in cui si è verificato un cambiamento non segnalato dello   stato del valore limite .  |es|La fecha y hora en que se detectó un cambio de estado límite que   no se había declarado. "sv;
-inline constexpr auto kHiHiStateHelp =
-    "Status: The status for the upper alarm.  |de|Status: Der Status für den oberen Alarmgrenzwert.  |fr|Etat : Etat de la valeur d'alarme supérieure  |it|Stato: stato per il valore limite superiore allarme  |es|Status: El status del valor límite superior de la alarma."sv;
-inline constexpr auto kHiHiSubcodeHelp =
-    "Cause: The cause of the upper alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  |fr|Cause : cause du dépassement de la valeur limite d'alarme   |it|Causa del superamento verso l'alto del valore limite allarme.  |es|Causa: la causa para haberse sobrepasado el valor límite de alarma   superior."sv;
-inline constexpr auto kHiHiValueHelp =
-    "Alarm Output Value: The output value at the time of the upper alarm  |de|Alarm-Ausgangswert: Der Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Überschreitung  |fr|Valeur de sortie d'alarme : valeur de sortie au moment du dépassement   de la valeur limite d'alarme  |it|Valore di uscita allarme: valore di uscita al momento del superamento   verso l'alto del valore limite allarme  |es|Valor inicial de la alarma: el valor de salida en el momento de sobrepasarse   el límite superior de la alarma "sv;
-inline constexpr auto kHiStateHelp =
-    "Status: The status for upper warning.  |de|Status: Der Status für den oberen Warngrenzwert.  |fr|Etat : Etat de la valeur d'avertissement inférieure  |it|Stato: Stato per il valore limite superiore avviso  |es|Status: El status del valor limite superior de advertencia. "sv;
-inline constexpr auto kHiSubcodeHelp =
-    "Cause: The cause of the upper warning.  |de|Ursache: Die Ursache der Warngrenz-Überschreitung.  |fr|Cause : cause du dépassement de la valeur limite d'avertissement  |it|Causa del superamento verso l'alto del valore limite avviso.  |es|Causa: la causa para haberse sobrepasado el valor límite de advertencia superior"sv;
-inline constexpr auto kHiValueHelp =
-    "Warning Output Value: The output value at the time of the upper warning  |de|Warn-Ausgangswert: Ausgangswert zum Zeitpunkt der Warngrenzwert-Überschreitung  |fr|Valeur de sortie d'avertissement : valeur de sortie au moment du   dépassement de la valeur limite d'avertissement  |it|Valore di uscita avviso: valore di uscita al momento del superamento   verso l'alto del valore limite avviso  |es|Valor inicial de advertencia: valor de salida en el momento de sobrepasarse   el límite superior de advertencia"sv;
-inline constexpr auto kLoStateHelp =
-    "Status: The status for lower warning.  |de|Status: Der Status für den unteren Warngrenzwert.  |fr|Etat : Etat de la valeur d'avertissement supérieure  |it|Stato: stato per il valore limite inferiore avviso  |es|Status: El status del valor límite inferior de advertencia."sv;
-inline constexpr auto kLoSubcodeHelp =
-    "Cause: The cause of the lower warning.  |de|Ursache: Die Ursache der Warngrenz-Unterschreitung.  |fr|Cause : cause du non dépassement de la valeur limite d'avertissement  |it|Causa del superamento verso il basso del valore limite avviso.  |es|Causa para haber quedado por debajo del valor límite inferior de   advertencia "sv;
-inline constexpr auto kLoValueHelp =
-    "Warning Output Value: The output value at the time of the lower warning  |de|Warn-Ausgangswert: Ausgangswert zum Zeitpunkt der Warngrenzwert-Unterschreitung  |fr|Valeur de sortie d'avertissement : valeur de sortie au moment du   passage en dessous de la valeur limite d'avertissement  |it|Valore di uscita avviso: valore di uscita al momento del superamento   verso il basso del valore limite avviso  |es|Valor inicial de advertencia: valor de salida en el momento que quedar   por debajo del límite inferior de advertencia."sv;
-inline constexpr auto kLoLoStateHelp =
-    "Status: The status for the lower alarm.  |de|Status: Der Status für den unteren Alarmgrenzwert.  |fr|Etat : Etat de la valeur d'alarme inférieure  |it|Stato: stato per il valore limite inferiore allarme  |es|Status: el status del valor límite inferior de la alarma. "sv;
-inline constexpr auto kLoLoSubcodeHelp =
-    "Cause: The cause of the lower alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Unterschreitung.  |fr|Cause : cause du non dépassement de la valeur limite d'alarme  |it|Causa del superamento verso il basso del valore limite allarme.  |es|Causa: la causa para haber quedado por debajo del valor límite inferior   de alarma. "sv;
-inline constexpr auto kLoLoValueHelp =
-    "Alarm Output Value: The output value at the time of the lower alarm  |de|Alarm-Ausgangswert: Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Unterschreitung  |fr|Valeur de sortie d'alarme : valeur de sortie au moment du passage   en dessous de la valeur limite d'alarme  |it|Valore di uscita allarme: valore di uscita al momento del superamento   verso il basso del valore limite d'allarme  |es|Valor inicial de la alarma: valor de salida en el momento que quedar   por debajo del límite inferior de alarma. "sv;
-inline constexpr auto kNoWarning =
-    "No Warning  |de|Keine Warnung  |fr|Pas de message  |it|Nessun avviso  |es|No advertencia"sv;
 inline constexpr auto kSimulateValueLabel =
     "Simulation Value  |de|Simulationswert  |fr|Valeur de simulation  |it|Valore di simulazione  |es|Valor de simulación"sv;
 inline constexpr auto kSimulateValueHelp =

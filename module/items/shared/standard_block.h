@@ -23,6 +23,18 @@ struct StandardBlockIds {
         disabled_state_alarm_sum;
 };
 
+// The standard ids out of any block's id row whose fields are named like these.
+template <class Ids>
+constexpr StandardBlockIds standardBlockIds(const Ids& id) {
+    return {id.blk_reserve,        id.blk_object,          id.blk_parent_class, id.blk_class,
+            id.blk_dd_reference,   id.blk_dd_rev,          id.blk_profile,      id.blk_profile_rev,
+            id.blk_execution_time, id.blk_num_parameters,  id.blk_index_view_1, id.blk_num_view_lists,
+            id.st_rev,             id.tag_desc,            id.strategy,         id.alert_key,
+            id.target_mode,        id.actual_mode,         id.permitted_mode,   id.normal_mode,
+            id.current_state_alarm_sum, id.unacknowledged_state_alarm_sum, id.unreported_state_alarm_sum,
+            id.disabled_state_alarm_sum};
+}
+
 inline constexpr std::int32_t kNoDefault = std::numeric_limits<std::int32_t>::min();
 
 // What the blocks do differently in their standard parameters.

@@ -2,7 +2,7 @@
 // alarm sums, batch, the total with its status, unit and controls, alarm records, and the unit
 // relation of the totalizer unit.
 #include "items/forms/forms.h"
-#include "items/shared/fragments.h"
+#include "items/shared/function_block.h"
 #include "items/totalizer/lists.h"
 #include "items/totalizer/totalizer.h"
 
@@ -17,15 +17,19 @@ constexpr int kOutput = ddVariableClassTypeOutput;
 
 // clang-format off
 
+constexpr std::array<Step, 7> batchVariable(Id id, std::string_view labelText, std::string_view helpText, int size) {
+    return {item(id), label(labelText), help(helpText), cls(kContained), unsignedType(size), defaultValue(v(0)),
+            handling(Read, Write)};
+}
+
+// The header record, the standard parameters and the batch information.
 constexpr auto header(const Totalizer& t) {
     const TotalizerIds& id = t.id;
+    const StandardBlockIds standard = standardBlockIds(id);
     return join(
-        headerUnsigned(id.blk_reserve, kBlockReserveLabel, kBlockReserveHelp, 1),
+        sharedHeaderMembers(standard),
+        functionBlockHeaderMembers(standard),
         std::to_array<Step>({
-            item(id.blk_object),
-                label(kBlockObjectLabel), help(kBlockObjectHelp), cls(kContained), enumType(1, 2),
-                enumerator(2, "Function Block  |de|Function Block  |fr|Bloc fonctionnel  |it|Blocco funzionale  |es|Bloque de función"sv),
-                handling(Read),
             item(id.blk_parent_class),
                 label(kParentClassLabel), help(kFunctionBlockParentClassHelp), cls(kContained), enumType(1, 5),
                 enumerator(5, "Calculation  |de|Berechnung  |fr|Calcul  |it|Calcolo  |es|Cálculo"sv),
@@ -35,66 +39,8 @@ constexpr auto header(const Totalizer& t) {
                 enumerator(8, "Totalizer  |de|Zählwerk  |fr|Compteur  |it|Contatore  |es|Totalizador"sv),
                 handling(Read),
         }),
-        headerUnsigned(id.blk_dd_reference, kDdReferenceLabel, kDdReferenceHelp, 4),
-        headerUnsigned(id.blk_dd_rev, kDdRevisionLabel, kDdRevisionHelp, 2),
-        std::to_array<Step>({
-            item(id.blk_profile),
-                label(kProfileLabel), help(kProfileHelp), cls(kContained), enumType(2, 16514),
-                enumerators(kProfiles), handling(Read),
-            item(id.blk_profile_rev),
-                label(kProfileRevisionLabel), help(kProfileRevisionHelp), cls(kContained), enumType(2, 0),
-                defaultValue(v(768)), enumerators(kProfileRevisions), handling(Read),
-        }),
-        headerUnsigned(id.blk_execution_time, kExecutionTimeLabel, kExecutionTimeHelp, 1),
-        headerUnsigned(id.blk_num_parameters, kNumParametersLabel, kNumParametersHelp, 2),
-        headerUnsigned(id.blk_index_view_1, kIndexView1Label, kIndexView1Help, 2),
-        headerUnsigned(id.blk_num_view_lists, kNumViewListsLabel, kNumViewListsHelp, 1),
-        std::to_array<Step>({
-            item(id.st_rev),
-                label(kStaticRevisionLabel), help(kStaticRevisionHelp), cls(kContained), unsignedType(2),
-                defaultValue(v(0)), handling(Read),
-            item(id.tag_desc),
-                label(kTagLabel), help(kTagHelp), cls(kContained), stringType(32), handling(Read, Write),
-            item(id.strategy),
-                label(kStrategyLabel), help(kStrategyHelp), cls(kContained), unsignedType(2),
-                defaultValue(v(0)), handling(Read, Write),
-            item(id.alert_key),
-                label(kAlertKeyLabel), help(kAlertKeyHelp), cls(kContained), unsignedType(1),
-                defaultValue(v(0)), handling(Read, Write),
-        }));
-}
-
-constexpr std::array<Step, 7> alarmSum(Id id, std::string_view labelText, std::string_view helpText) {
-    return {item(id), label(labelText), help(helpText), cls(kDynamic, kContained), bitEnumType(2, 32768),
-            bitEnumerators(kAlarmSumBits), handling(Read)};
-}
-
-constexpr std::array<Step, 7> batchVariable(Id id, std::string_view labelText, std::string_view helpText, int size) {
-    return {item(id), label(labelText), help(helpText), cls(kContained), unsignedType(size), defaultValue(v(0)),
-            handling(Read, Write)};
-}
-
-constexpr auto modesAlarmSumsAndBatch(const Totalizer& t) {
-    const TotalizerIds& id = t.id;
-    return join(
-        std::to_array<Step>({
-            item(id.target_mode),
-                label(kTargetModeLabel), help(kTargetModeHelp), cls(kContained), enumType(1, 0),
-                defaultValue(v(8)), enumerators(kModes), handling(Read, Write),
-            item(id.actual_mode),
-                label(kActualModeLabel), help(kActualModeHelp), cls(kDynamic, kContained), enumType(1, 0),
-                defaultValue(v(8)), enumerators(kModes), handling(Read),
-            item(id.permitted_mode),
-                label(kPermittedModeLabel), help(kPermittedModeHelp), cls(kContained), bitEnumType(1, 0),
-                defaultValue(v(8)), bitEnumerators(kModes), handling(Read),
-            item(id.normal_mode),
-                label(kNormalModeLabel), help(kNormalModeHelp), cls(kContained), enumType(1, 0),
-                defaultValue(v(8)), enumerators(kModes), handling(Read),
-        }),
-        alarmSum(id.current_state_alarm_sum, kCurrentAlarmSumLabel, kCurrentAlarmSumHelp),
-        alarmSum(id.unacknowledged_state_alarm_sum, kUnacknowledgedAlarmSumLabel, kUnacknowledgedAlarmSumHelp),
-        alarmSum(id.unreported_state_alarm_sum, kUnreportedAlarmSumLabel, kUnreportedAlarmSumHelp),
-        alarmSum(id.disabled_state_alarm_sum, kDisabledAlarmSumLabel, kDisabledAlarmSumHelp),
+        standardParameters<standardParameterSteps(kFunctionBlockStandardParameters)>(
+            standard, kFunctionBlockStandardParameters),
         batchVariable(id.batch_id, kBatchIdLabel, kBatchIdHelp, 4),
         batchVariable(id.batch_unit, kBatchUnitLabel, kBatchUnitHelp, 2),
         batchVariable(id.batch_operation, kBatchOperationLabel, kBatchOperationHelp, 2),
@@ -102,12 +48,7 @@ constexpr auto modesAlarmSumsAndBatch(const Totalizer& t) {
 }
 
 // The total and its status are written only in MAN; the target mode is read anew for each use.
-constexpr std::array<Step, 7> writableInManual(const Totalizer& t) {
-    return {resetHandlingStep(),
-            If(t.id.target_mode, Cmp::Eq, 16), grant(Write), grant(Read),
-            Else(), grant(Read),
-            EndIf()};
-}
+constexpr std::array<Step, 7> writableInManual(const Totalizer& t) { return writableWhen(t.id.target_mode, Cmp::Eq, 16); }
 
 // An edited status in MAN has the status limit procedure check the simulated status.
 constexpr auto statusActionsAndHandling(const Totalizer& t) {
@@ -131,7 +72,7 @@ constexpr auto total(const Totalizer& t) {
                 label(kStatusQualityLabel), help(kTotalStatusHelp), cls(kDynamic, kOutput), enumType(1, 0),
                 defaultValue(v(19)),
                 If(id.target_mode, Cmp::Eq, 16),
-                    enumerators(kManualQualityHead), enumerators(kManualQualityMiddle), enumerators(kManualQualityTail),
+                    enumerators(kStatusQualityManual),
                 Else(),
                     enumerators(kStatusQuality),
                 EndIf(),
@@ -142,7 +83,7 @@ constexpr auto total(const Totalizer& t) {
                 label(kStatusLimitLabel), help(kTotalStatusHelp), cls(kDynamic, kOutput), enumType(1, 0),
                 defaultValue(v(3)),
                 If(id.total_status_quality, Cmp::Eq, 32), OrIf(id.total_status_quality, Cmp::Eq, 48),
-                    enumerators(kLimitOk), enumerators(kLimitConstant),
+                    enumerators(kStatusLimitGood),
                 Else(),
                     enumerators(kStatusLimit),
                 EndIf(),
@@ -186,13 +127,13 @@ struct AlarmRecord {
     std::string_view unacknowledgedLabel, stateHelp, noAlarmText, limitText, subcodeHelp, valueLabel, valueHelp;
 };
 
-constexpr AlarmRecord kHiHiRecord = {kUnacknowledgedAlarmsLabel, kHiHiStateHelp, kNoAlarmText, kHiHiLimitText,
+constexpr AlarmRecord kHiHiRecord = {kUnacknowledgedAlarmsLabel, kHiHiStateHelp, kNoAlarm, kUpperLimitAlarm,
                                      kHiHiSubcodeHelp, kAlarmValueLabel, kHiHiValueHelp};
-constexpr AlarmRecord kHiRecord = {kUnacknowledgedWarningsLabel, kHiStateHelp, kNoWarningText, kHiLimitText,
+constexpr AlarmRecord kHiRecord = {kUnacknowledgedWarningsLabel, kHiStateHelp, kNoWarning, kUpperLimitWarning,
                                    kHiSubcodeHelp, kWarningValueLabel, kHiValueHelp};
-constexpr AlarmRecord kLoRecord = {kUnacknowledgedWarningsLabel, kLoStateHelp, kNoWarningText, kLoLimitText,
+constexpr AlarmRecord kLoRecord = {kUnacknowledgedWarningsLabel, kLoStateHelp, kNoWarning, kLowerLimitWarning,
                                    kLoSubcodeHelp, kWarningValueLabel, kLoValueHelp};
-constexpr AlarmRecord kLoLoRecord = {kUnacknowledgedAlarmsLabel, kLoLoStateHelp, kNoAlarmText, kLoLoLimitText,
+constexpr AlarmRecord kLoLoRecord = {kUnacknowledgedAlarmsLabel, kLoLoStateHelp, kNoAlarm, kLowerLimitAlarm,
                                      kLoLoSubcodeHelp, kAlarmValueLabel, kLoLoValueHelp};
 
 constexpr auto alarmRecord(const AlarmRecord& r, Id unacknowledged, Id state, Id timeStamp, Id subcode, Id value) {
@@ -200,7 +141,7 @@ constexpr auto alarmRecord(const AlarmRecord& r, Id unacknowledged, Id state, Id
         item(unacknowledged),
             label(r.unacknowledgedLabel), help(" "sv), cls(kDynamic, kContained), unsignedType(1), handling(Read),
         item(state),
-            label(kStateLabel), help(r.stateHelp), cls(kDynamic, kContained), enumType(1, 0), defaultValue(v(0)),
+            label(kStatusLimitLabel), help(r.stateHelp), cls(kDynamic, kContained), enumType(1, 0), defaultValue(v(0)),
             enumerator(0, r.noAlarmText), enumerator(1, r.limitText), handling(Read),
         item(timeStamp),
             label(kTimeStampLabel), help(kTimeStampHelp), cls(kDynamic, kContained), timeStampType(), handling(Read),
@@ -225,7 +166,7 @@ constexpr auto alarmRecords(const Totalizer& t) {
 }
 
 template <const Totalizer& T>
-constexpr auto kParameterSteps = join(header(T), modesAlarmSumsAndBatch(T), total(T), unitAndControls(T), alarmRecords(T));
+constexpr auto kParameterSteps = join(header(T), total(T), unitAndControls(T), alarmRecords(T));
 
 // The values expressed in the totalizer unit.
 template <const Totalizer& T>

@@ -40,13 +40,13 @@ constexpr auto onlinePages(const Totalizer& t) {
                 entry(id.Page_alarm_hi_alm), entry(id.Page_alarm_lo_alm), entry(id.Page_alarm_lo_lo_alm),
                 access(ddAccessTypeOnline),
         }),
-        alarmPage(id.Page_alarm_hi_hi_alm, kHiHiAlarmTitle, id.hi_hi_alm_unacknowledged, id.hi_hi_alm_state,
+        alarmPage(id.Page_alarm_hi_hi_alm, kHiHiLimLabel, id.hi_hi_alm_unacknowledged, id.hi_hi_alm_state,
                   id.hi_hi_alm_subcode, id.hi_hi_lim, id.hi_hi_alm_value),
-        alarmPage(id.Page_alarm_hi_alm, kHiAlarmTitle, id.hi_alm_unacknowledged, id.hi_alm_state, id.hi_alm_subcode,
+        alarmPage(id.Page_alarm_hi_alm, kHiLimLabel, id.hi_alm_unacknowledged, id.hi_alm_state, id.hi_alm_subcode,
                   id.hi_lim, id.hi_alm_value),
-        alarmPage(id.Page_alarm_lo_alm, kLoAlarmTitle, id.lo_alm_unacknowledged, id.lo_alm_state, id.lo_alm_subcode,
+        alarmPage(id.Page_alarm_lo_alm, kLoLimLabel, id.lo_alm_unacknowledged, id.lo_alm_state, id.lo_alm_subcode,
                   id.lo_lim, id.lo_alm_value),
-        alarmPage(id.Page_alarm_lo_lo_alm, kLoLoAlarmTitle, id.lo_lo_alm_unacknowledged, id.lo_lo_alm_state,
+        alarmPage(id.Page_alarm_lo_lo_alm, kLoLoLimLabel, id.lo_lo_alm_unacknowledged, id.lo_lo_alm_state,
                   id.lo_lo_alm_subcode, id.lo_lo_lim, id.lo_lo_alm_value),
         std::to_array<Step>({
             item(id.Page_alarm_sum),
@@ -117,7 +117,7 @@ constexpr auto simulationPage(const Totalizer& t, Id page, std::string_view titl
 template <const Totalizer& T>
 constexpr auto kMenuSteps =
     join(onlinePages(T), displayAndSimulation(T),
-         simulationPage(T, T.id.Page_simulation_output, kOutputSimulationTitle, T.id.Group_simulate_output),
+         simulationPage(T, T.id.Page_simulation_output, kSimulationOutputTitle, T.id.Group_simulate_output),
          simulationPage(T, T.id.Page_simulation_output_TOT, kTotalizerSimulationTitle, T.id.Group_simulate_output_TOT));
 
 // clang-format on
