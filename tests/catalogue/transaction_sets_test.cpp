@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "built_catalogue.h"
+#include "catalogue/command_table.h"
 
 namespace catalogue_test {
 namespace {
@@ -317,11 +318,13 @@ TEST(TransactionSetsFailure, AHostErrorEndsTheBuildThere) {
 TEST(TransactionSetsAgainstCommands, BuiltCommandsTransferTheirDataItems) {
     testsupport::BuiltModule<> built;
     int calculated = 0;
+    std::set<DDLong> calculatedIds;
     for (const auto& [id, s] : built.host.transactionSets()) {
         CDDCommand command(*built.ac.definitionAt(id));
         built.ac.calculateAttributes(0, &command);
         if (!command.getAttributesAvailable()) continue;
         ++calculated;
+        calculatedIds.insert(id);
         SCOPED_TRACE(dtm::kItems[static_cast<std::size_t>(id)].name);
         const CDDTransactionSet* transactions = command.getTransactionSet();
         ASSERT_NE(transactions, nullptr);
@@ -346,6 +349,11 @@ TEST(TransactionSetsAgainstCommands, BuiltCommandsTransferTheirDataItems) {
         EXPECT_EQ(referenced(zero->getRequest()), registered(s.request));
         EXPECT_EQ(referenced(zero->getReply()), registered(s.reply));
     }
+    // Every command the table addresses is built, and so compared above.
+    for (const dtm::commands::Command& row : dtm::commands::table())
+        if (row.built()) {
+            EXPECT_TRUE(calculatedIds.count(dtm::num(row.id))) << dtm::itemName(row.id);
+        }
     RecordProperty("calculated_commands", calculated);
 }
 

@@ -1,6 +1,6 @@
 dtm_test(pa_device_tests
-    SOURCES device_test.cpp tool_transfer_test.cpp
-    LIBS dtmhost_core)
+    SOURCES device_test.cpp tool_transfer_test.cpp round_trip_test.cpp
+    LIBS dtmhost_core dtm_module_objs)
 # The tool runs as its own process, the way users run it.
 target_compile_definitions(pa_device_tests PRIVATE
     DTMHOST_PATH="$<TARGET_FILE:dtmhost>"
