@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../items_transducer/transducer_fixture.h"
+#include "command_shape.h"
 
 namespace physical_test {
 namespace {
@@ -371,15 +372,8 @@ TEST_F(PhysicalCommandsTest, EachCommandTransfersItsParameterByIndex) {
         EXPECT_EQ(command->slot(), nullptr);
         EXPECT_EQ(command->index()->getValue(), c.index);
         EXPECT_EQ(command->operation(), c.operation);
-        const auto& transactions = command->getTransactionSet()->items();
-        ASSERT_EQ(transactions.size(), 1u);
-        EXPECT_EQ(transactions[0].getNumber(), 0);
-        const CDDDataItemList* request = transactions[0].getRequest();
-        const CDDDataItemList* reply = transactions[0].getReply();
-        ASSERT_NE(request, nullptr);
-        ASSERT_NE(reply, nullptr);
-        const CDDDataItemList* carrying = c.operation == R ? reply : request;
-        EXPECT_TRUE((c.operation == R ? request : reply)->items().empty());
+        const CDDDataItemList* carrying = testsupport::filledList(*command);
+        ASSERT_NE(carrying, nullptr);
         std::vector<std::string> carried;
         for (const CDDDataItem& item : carrying->items()) {
             EXPECT_EQ(item.kind(), ddDataItemTypeReference);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "built_module.h"
+#include "command_shape.h"
 
 namespace {
 
@@ -295,16 +296,9 @@ TEST_P(TransducerCommands, AddressingAndDataItems) {
     EXPECT_EQ(command->index()->getValue(), e.index);
     EXPECT_EQ(command->operation(), static_cast<enumDDCommandOperationType>(e.op));
 
-    ASSERT_NE(command->getTransactionSet(), nullptr);
-    const auto& transactions = command->getTransactionSet()->items();
-    ASSERT_EQ(transactions.size(), 1u);
-    EXPECT_EQ(transactions[0].getNumber(), 0);
-    const CDDDataItemList* request = transactions[0].getRequest();
-    const CDDDataItemList* reply = transactions[0].getReply();
-    ASSERT_NE(request, nullptr);
-    ASSERT_NE(reply, nullptr);
-    const CDDDataItemList& filled = e.op == R ? *reply : *request;
-    EXPECT_TRUE((e.op == R ? *request : *reply).items().empty());
+    const CDDDataItemList* list = testsupport::filledList(*command);
+    ASSERT_NE(list, nullptr);
+    const CDDDataItemList& filled = *list;
     ASSERT_EQ(filled.items().size(), e.items.size());
     for (std::size_t i = 0; i < e.items.size(); ++i) {
         SCOPED_TRACE("data item " + std::to_string(i));
