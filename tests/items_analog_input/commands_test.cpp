@@ -113,7 +113,9 @@ TEST_F(CommandsTest, ReadAndWriteOfOneParameterShareIndexAndItems) {
             continue;
         }
         // The output scale record is read through placeholders, in two halves.
-        if (index != 12) EXPECT_EQ(items, writes[index]) << index;
+        if (index != 12) {
+            EXPECT_EQ(items, writes[index]) << index;
+        }
     }
     EXPECT_EQ(readOnly, (std::vector<DDLong>{0, 1, 6, 7, 30, 31, 32, 33}));
     EXPECT_EQ(writes.size(), 20u);
