@@ -2,7 +2,7 @@
 // calculated through the frame under the device states their attributes follow.
 #include <optional>
 
-#include "built_module.h"
+#include "../items_transducer/transducer_fixture.h"
 
 namespace transducer_config {
 namespace {
@@ -12,14 +12,8 @@ using Kind = CDDCommonVariant::Kind;
 using testsupport::Calls;
 using testsupport::readsOf;
 
-class ConfigTest : public testsupport::SharedModuleTest<> {
+class ConfigTest : public transducer_test::ModuleTest {
 protected:
-    static std::unique_ptr<CDDVariable> variable(Id id, DDLong context = 0) { return calc<CDDVariable>(id, context); }
-    static std::vector<DDLong> enumValues(const CDDVariable& v) {
-        std::vector<DDLong> out;
-        for (const CDDEnumerator& e : v.getTypeInfo()->enumerators().items()) out.push_back(e.getValue());
-        return out;
-    }
     static bool writable(const CDDVariable& v) { return v.handling(ddVariableHandlingTypeWrite).value_or(false); }
 };
 

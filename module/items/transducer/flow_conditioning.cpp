@@ -99,60 +99,71 @@ constexpr std::array kFullPipe = {
         cls(kContained), floatType(-1), defaultValue(v(0.0)),
 };
 
+// A block parameter with one range, its own display format and a constant unit.
+struct RangedFloat {
+    Id id;
+    std::string_view label, help;
+    Value def, min, max;
+    std::string_view format, unit;
+};
+
+constexpr auto rangedFloat(const RangedFloat& r) {
+    return std::array{item(r.id), label(r.label), help(r.help), cls(kContained), floatType(0),
+                      defaultValue(r.def), minValue(r.min), maxValue(r.max), displayFormat(r.format),
+                      constantUnit(r.unit)};
+}
+constexpr auto writableRangedFloat(const RangedFloat& r) { return join(rangedFloat(r), std::array{handling(Read, Write)}); }
+
 constexpr std::array kEpdAdjustment = {
     item(Id::trans1_epd_adjustment),
         label("EPD adjustment  |de|MSÜ Abgleich  |fr|Réglage DPP  |it|Calibrazione tubo vuoto"sv), help("EPD adjustment"sv),
         cls(kContained), enumType(1, 0), defaultValue(v(0)), enumerators(kEpdAdjustments),
         handling(Read, Write),
-    item(Id::trans1_epd_response_time),
-        label("EPD Response time  |de|MSÜ Ansprechzeit  |fr|Temps reponse DPP  |it|Tempo risponde tubo vuoto"sv),
-        help("EPD Response time"sv),
-        cls(kContained), floatType(0), defaultValue(v(1.0)), minValue(v(1.0)), maxValue(v(60.0)),
-        displayFormat("2.1f"sv), constantUnit("s"sv),
 };
 
+constexpr RangedFloat kResponseTime = {
+    Id::trans1_epd_response_time,
+    "EPD Response time  |de|MSÜ Ansprechzeit  |fr|Temps reponse DPP  |it|Tempo risponde tubo vuoto"sv,
+    "EPD Response time"sv, v(1.0), v(1.0), v(60.0), "2.1f"sv, "s"sv};
+constexpr RangedFloat kPeriod = {
+    Id::trans1_epd_periode,
+    "EPD Period  |de|MSÜ Periode  |fr|Periode DPP  |it|Periodo tubo vuoto"sv,
+    "EPD Period"sv, v(2.0), v(1.0), v(10.0), "2.0f"sv, "ms"sv};
+
 // The cleaning parameters' labels begin with their position in the device's matrix.
-constexpr std::array kCleaning = {
-    item(Id::trans1_epd_periode),
-        label("EPD Period  |de|MSÜ Periode  |fr|Periode DPP  |it|Periodo tubo vuoto"sv), help("EPD Period"sv),
-        cls(kContained), floatType(0), defaultValue(v(2.0)), minValue(v(1.0)), maxValue(v(10.0)),
-        displayFormat("2.0f"sv), constantUnit("ms"sv),
-        handling(Read, Write),
+constexpr std::array kCleaningSwitch = {
     item(Id::trans1_ecc),
         label("V5H0   ECC  |de|V5H0   ECC  |fr|V5H0   ECC  |it|V5H0   ECC pulizia elet"sv), help("ECC"sv),
         cls(kContained), enumType(1, 0), defaultValue(v(1)), enumerators(kOnOff),
         handling(Read, Write),
-    item(Id::trans1_ecc_duration),
-        label("V5H1   ECC Duration  |de|V5H1   ECC Reinigungsdauer  |fr|V5H1   Temps fonction ECC   |it|V5H1   Durata ciclio ECC"sv),
-        help("ECC  Duration"sv),
-        cls(kContained), floatType(0), defaultValue(v(2.0)), minValue(v(0.01)), maxValue(v(30.0)),
-        displayFormat("2.2f"sv), constantUnit("s"sv),
-        handling(Read, Write),
-    item(Id::trans1_ecc_recovery_time),
-        label("V5H2   ECC Recovery time  |de|V5H2   ECC Erholzeit  |fr|V5H2   Temps recouvren. ECC  |it|V5H2   Ripristino t ECC"sv),
-        help("ECC Recovery time"sv),
-        cls(kContained), floatType(0), defaultValue(v(5.0)), minValue(v(1.0)), maxValue(v(600.0)),
-        displayFormat("3.0f"sv), constantUnit("s"sv),
-        handling(Read, Write),
-    item(Id::trans1_ecc_cleaning_cycle),
-        label("V5H3   ECC Cleaning cycle  |de|V5H3   ECC Reinigungszyklus  |fr|V5H3   Cycle ECC  |it|V5H3   Cycle ECC"sv),
-        help("ECC Cleaning cycle"sv),
-        cls(kContained), floatType(0), defaultValue(v(30.0)), minValue(v(30.0)), maxValue(v(10080.0)),
-        displayFormat("5.0f"sv), constantUnit("min  |de|Min.  |fr|min  |it|Minuti  |es|Min"sv),
-        handling(Read, Write),
+};
+constexpr RangedFloat kCleaningTimes[] = {
+    {Id::trans1_ecc_duration,
+     "V5H1   ECC Duration  |de|V5H1   ECC Reinigungsdauer  |fr|V5H1   Temps fonction ECC   |it|V5H1   Durata ciclio ECC"sv,
+     "ECC  Duration"sv, v(2.0), v(0.01), v(30.0), "2.2f"sv, "s"sv},
+    {Id::trans1_ecc_recovery_time,
+     "V5H2   ECC Recovery time  |de|V5H2   ECC Erholzeit  |fr|V5H2   Temps recouvren. ECC  |it|V5H2   Ripristino t ECC"sv,
+     "ECC Recovery time"sv, v(5.0), v(1.0), v(600.0), "3.0f"sv, "s"sv},
+    {Id::trans1_ecc_cleaning_cycle,
+     "V5H3   ECC Cleaning cycle  |de|V5H3   ECC Reinigungszyklus  |fr|V5H3   Cycle ECC  |it|V5H3   Cycle ECC"sv,
+     "ECC Cleaning cycle"sv, v(30.0), v(30.0), v(10080.0), "5.0f"sv, "min  |de|Min.  |fr|min  |it|Minuti  |es|Min"sv},
+};
+constexpr std::array kCleaningPolarity = {
     item(Id::trans1_ecc_polarity),
         label("V5H4   ECC Polarity  |de|V5H4   ECC Polarität  |fr|V5H4   Polarité ECC  |it|V5H4   Polarità ECC"sv),
         help("ECC Polarity"sv),
         cls(kContained), enumType(1, 0), defaultValue(v(0)), enumerators(kPolarities),
         handling(Read, Write),
 };
+constexpr RangedFloat kDamping = {
+    Id::trans1_system_damping, "Flow damping  |de|Durchfluss Dämpfung"sv, "System damping"sv,
+    v(0.0), v(0.0), v(100.0), ".2f"sv, "s"sv};
+// Integer values on a float variable.
+constexpr RangedFloat kAlarmDelay = {
+    Id::trans1_alarm_delay, "Alarm delay  |de|Alarm Verzöger.  |fr|Temporisation alarm  |it|Ritardo allarme"sv,
+    "Alarm delay"sv, v(0), v(0), v(100), "3.0f"sv, "s"sv};
 
-constexpr std::array kDampingAndKFactors = {
-    item(Id::trans1_system_damping),
-        label("Flow damping  |de|Durchfluss Dämpfung"sv), help("System damping"sv),
-        cls(kContained), floatType(0), defaultValue(v(0.0)), minValue(v(0.0)), maxValue(v(100.0)),
-        displayFormat(".2f"sv), constantUnit("s"sv),
-        handling(Read, Write),
+constexpr std::array kKFactors = {
     item(Id::trans1_measuring_periode),
         label("Measuring period  |de|Messperiode  |fr|Periode mesure  |it|Periodo misura"sv), help("Measuring period"sv),
         cls(kContained), floatType(0), defaultValue(v(60.0)), minValue(v(0.0)), maxValue(v(1000.0)),
@@ -188,11 +199,6 @@ constexpr std::array kDampingAndKFactors = {
             Else(),                                                                                grant(Read),
             EndIf(),
         EndIf(),
-    item(Id::trans1_alarm_delay),
-        label("Alarm delay  |de|Alarm Verzöger.  |fr|Temporisation alarm  |it|Ritardo allarme"sv), help("Alarm delay"sv),
-        cls(kContained), floatType(0), defaultValue(v(0)), minValue(v(0)), maxValue(v(100)),
-        displayFormat("3.0f"sv), constantUnit("s"sv),
-        handling(Read, Write),
 };
 
 // Follows the simulation and supervision items in id order.
@@ -204,8 +210,11 @@ constexpr std::array kKFactor = {
 
 constexpr auto kSteps = join(kCutoff, onValue(Id::trans1_on_value_low_flow_cutoff),
                              onValue(Id::trans1_on_value_low_flow_cutoff_mass), kOffValue, kWhileDetectionOn,
-                             kFullPipe, kWhileDetectionOn, kEpdAdjustment, kWhileDetectionOn, kCleaning,
-                             kDampingAndKFactors, kKFactor, writableWhen(Id::trans1_status_access, Cmp::Eq, 2),
+                             kFullPipe, kWhileDetectionOn, kEpdAdjustment, rangedFloat(kResponseTime),
+                             kWhileDetectionOn, writableRangedFloat(kPeriod), kCleaningSwitch,
+                             writableRangedFloat(kCleaningTimes[0]), writableRangedFloat(kCleaningTimes[1]),
+                             writableRangedFloat(kCleaningTimes[2]), kCleaningPolarity, writableRangedFloat(kDamping),
+                             kKFactors, writableRangedFloat(kAlarmDelay), kKFactor, writableWhen(Id::trans1_status_access, Cmp::Eq, 2),
                              std::array{actions(Actions::PostEdit, kKFactorSync)});
 // clang-format on
 
