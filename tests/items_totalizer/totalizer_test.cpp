@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <bit>
 
+#include <map>
+
 #include "built_module.h"
 #include "items/totalizer/totalizer.h"
+#include "pa_device.h"
 
 namespace totalizer_test {
 namespace {
@@ -414,6 +417,183 @@ TEST_P(TotalizerProcedures, LabelsAndAccess) {
 INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerTest, ::testing::ValuesIn(kInstances));
 INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerViews, ::testing::ValuesIn(kInstances));
 INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerProcedures, ::testing::ValuesIn(kInstances));
+
+// ---- Commands ----
+
+using Field = Id TotalizerIds::*;
+using Items = std::vector<std::pair<std::string, DDLong>>;
+
+// One parameter of the block: its index, its commands and the variables it carries.
+struct Parameter {
+    DDLong index;
+    Field read;
+    Field write;  // nullptr: read only
+    std::vector<std::pair<Field, DDLong>> items;
+};
+
+// clang-format off
+const std::vector<Parameter> kParameters = {
+    {0, &TotalizerIds::read_blk, nullptr,
+     {{&TotalizerIds::blk_reserve, 0}, {&TotalizerIds::blk_object, 0}, {&TotalizerIds::blk_parent_class, 0},
+      {&TotalizerIds::blk_class, 0}, {&TotalizerIds::blk_dd_reference, 0}, {&TotalizerIds::blk_dd_rev, 0},
+      {&TotalizerIds::blk_profile, 0}, {&TotalizerIds::blk_profile_rev, 0}, {&TotalizerIds::blk_execution_time, 0},
+      {&TotalizerIds::blk_num_parameters, 0}, {&TotalizerIds::blk_index_view_1, 0},
+      {&TotalizerIds::blk_num_view_lists, 0}}},
+    {1, &TotalizerIds::read_st_rev, nullptr, {{&TotalizerIds::st_rev, 0}}},
+    {2, &TotalizerIds::read_tag_desc, &TotalizerIds::write_tag_desc, {{&TotalizerIds::tag_desc, 0}}},
+    {3, &TotalizerIds::read_strategy, &TotalizerIds::write_strategy, {{&TotalizerIds::strategy, 0}}},
+    {4, &TotalizerIds::read_alert_key, &TotalizerIds::write_alert_key, {{&TotalizerIds::alert_key, 0}}},
+    {5, &TotalizerIds::read_target_mode, &TotalizerIds::write_target_mode, {{&TotalizerIds::target_mode, 0}}},
+    {6, &TotalizerIds::read_mode, nullptr,
+     {{&TotalizerIds::actual_mode, 0}, {&TotalizerIds::permitted_mode, 0}, {&TotalizerIds::normal_mode, 0}}},
+    {7, &TotalizerIds::read_alarm, nullptr,
+     {{&TotalizerIds::current_state_alarm_sum, 0}, {&TotalizerIds::unacknowledged_state_alarm_sum, 0},
+      {&TotalizerIds::unreported_state_alarm_sum, 0}, {&TotalizerIds::disabled_state_alarm_sum, 0}}},
+    {8, &TotalizerIds::read_batch_information, &TotalizerIds::write_batch_information,
+     {{&TotalizerIds::batch_id, 0}, {&TotalizerIds::batch_unit, 0}, {&TotalizerIds::batch_operation, 0},
+      {&TotalizerIds::batch_phase, 0}}},
+    {10, &TotalizerIds::read_total, &TotalizerIds::write_total,
+     {{&TotalizerIds::total_value, 0}, {&TotalizerIds::total_status_quality, 0xFC},
+      {&TotalizerIds::total_status_limit, 0x03}}},
+    {11, &TotalizerIds::read_unit_tot, &TotalizerIds::write_unit_tot, {{&TotalizerIds::unit_tot, 0}}},
+    {12, &TotalizerIds::read_channel, &TotalizerIds::write_channel, {{&TotalizerIds::channel, 0}}},
+    {13, &TotalizerIds::read_set_tot, &TotalizerIds::write_set_tot, {{&TotalizerIds::set_tot, 0}}},
+    {14, &TotalizerIds::read_mode_tot, &TotalizerIds::write_mode_tot, {{&TotalizerIds::mode_tot, 0}}},
+    {15, &TotalizerIds::read_fail_tot, &TotalizerIds::write_fail_tot, {{&TotalizerIds::fail_tot, 0}}},
+    {16, &TotalizerIds::read_preset_tot, &TotalizerIds::write_preset_tot, {{&TotalizerIds::preset_tot, 0}}},
+    {17, &TotalizerIds::read_alarm_hys, &TotalizerIds::write_alarm_hys, {{&TotalizerIds::alarm_hys, 0}}},
+    {18, &TotalizerIds::read_hi_hi_lim, &TotalizerIds::write_hi_hi_lim, {{&TotalizerIds::hi_hi_lim, 0}}},
+    {19, &TotalizerIds::read_hi_lim, &TotalizerIds::write_hi_lim, {{&TotalizerIds::hi_lim, 0}}},
+    {20, &TotalizerIds::read_lo_lim, &TotalizerIds::write_lo_lim, {{&TotalizerIds::lo_lim, 0}}},
+    {21, &TotalizerIds::read_lo_lo_lim, &TotalizerIds::write_lo_lo_lim, {{&TotalizerIds::lo_lo_lim, 0}}},
+    {22, &TotalizerIds::read_hi_hi_alm, nullptr,
+     {{&TotalizerIds::hi_hi_alm_unacknowledged, 0}, {&TotalizerIds::hi_hi_alm_state, 0},
+      {&TotalizerIds::hi_hi_alm_time_stamp, 0}, {&TotalizerIds::hi_hi_alm_subcode, 0},
+      {&TotalizerIds::hi_hi_alm_value, 0}}},
+    {23, &TotalizerIds::read_hi_alm, nullptr,
+     {{&TotalizerIds::hi_alm_unacknowledged, 0}, {&TotalizerIds::hi_alm_state, 0},
+      {&TotalizerIds::hi_alm_time_stamp, 0}, {&TotalizerIds::hi_alm_subcode, 0}, {&TotalizerIds::hi_alm_value, 0}}},
+    {24, &TotalizerIds::read_lo_alm, nullptr,
+     {{&TotalizerIds::lo_alm_unacknowledged, 0}, {&TotalizerIds::lo_alm_state, 0},
+      {&TotalizerIds::lo_alm_time_stamp, 0}, {&TotalizerIds::lo_alm_subcode, 0}, {&TotalizerIds::lo_alm_value, 0}}},
+    {25, &TotalizerIds::read_lo_lo_alm, nullptr,
+     {{&TotalizerIds::lo_lo_alm_unacknowledged, 0}, {&TotalizerIds::lo_lo_alm_state, 0},
+      {&TotalizerIds::lo_lo_alm_time_stamp, 0}, {&TotalizerIds::lo_lo_alm_subcode, 0},
+      {&TotalizerIds::lo_lo_alm_value, 0}}},
+};
+// clang-format on
+
+class TotalizerCommands : public TotalizerTest {
+protected:
+    static Items carried(const CDDCommand& c) {
+        Items out;
+        const CDDTransaction& t = c.getTransactionSet()->items()[0];
+        const bool read = c.operation() == ddCommandOperationTypeRead;
+        for (const CDDDataItem& d : (read ? t.getReply() : t.getRequest())->items())
+            out.emplace_back(d.reference().definition()->getName().str(), d.mask().value_or(-1));
+        return out;
+    }
+    Items expected(const Parameter& p) const {
+        Items out;
+        for (const auto& [field, mask] : p.items) out.emplace_back(nameOf(id().*field), mask);
+        return out;
+    }
+};
+
+TEST_P(TotalizerCommands, EveryCommandAddressesItsParameterOnTheBlock) {
+    std::size_t commands = 0;
+    for (const Parameter& p : kParameters) {
+        for (Field f : {p.read, p.write}) {
+            if (!f) continue;
+            const Id command = id().*f;
+            SCOPED_TRACE(nameOf(command));
+            ++commands;
+            auto c = calc<CDDCommand>(command, 6);
+            ASSERT_TRUE(c->getAttributesAvailable());
+            EXPECT_EQ(host().transcript, (Calls{{"getDefinitionContainer", ""},
+                                                {"getBlockObject", nameOf(id().block)}}));
+            ASSERT_TRUE(c->block().has_value());
+            EXPECT_EQ(c->block()->getID(), num(id().block));
+            EXPECT_EQ(c->slot(), nullptr);
+            ASSERT_NE(c->index(), nullptr);
+            EXPECT_EQ(c->index()->getValue(), p.index);
+            const bool read = f == p.read;
+            EXPECT_EQ(c->operation(), read ? ddCommandOperationTypeRead : ddCommandOperationTypeWrite);
+            ASSERT_EQ(c->getTransactionSet()->items().size(), 1u);
+            const CDDTransaction& t = c->getTransactionSet()->items()[0];
+            EXPECT_EQ(t.getNumber(), 0);
+            ASSERT_NE(t.getRequest(), nullptr);
+            ASSERT_NE(t.getReply(), nullptr);
+            EXPECT_TRUE((read ? t.getRequest() : t.getReply())->items().empty());
+            EXPECT_EQ(carried(*c), expected(p));
+        }
+    }
+    // Every command of the block's group is one of these.
+    std::size_t inGroup = 0;
+    for (Id i : allIds(id())) inGroup += dtm::itemKind(num(i)) == dtm::ItemKind::Command;
+    EXPECT_EQ(commands, 42u);
+    EXPECT_EQ(inGroup, 42u);
+}
+
+class TotalizerRoundTrip : public TotalizerCommands {
+protected:
+    void SetUp() override {
+        TotalizerCommands::SetUp();
+        view_ = refhost::moduleView(ac(), host());
+        device_ = std::make_unique<refhost::PaDevice>(*view_);
+    }
+    // Variables that another part of the module builds round-trip once it has built them.
+    static bool built(Id var) { return variable(var)->getTypeInfo() != nullptr; }
+    // A value the variable can hold that is neither its default nor 0.
+    static CDDCommonVariant sample(Id var, int seed) {
+        if (var == GetParam()->id.total_status_quality) return CDDCommonVariant(16 + seed);  // an Uncertain code
+        switch (variable(var)->getTypeInfo()->getCode()) {
+        case ddVariableTypeFloat: return CDDCommonVariant(12.5f + static_cast<float>(seed));
+        case ddVariableTypeString: return CDDCommonVariant(CStrPP(("T" + std::to_string(seed) + " \xE9").c_str()));
+        default: return CDDCommonVariant(1 + seed);
+        }
+    }
+    std::unique_ptr<refhost::ModuleView> view_;
+    std::unique_ptr<refhost::PaDevice> device_;
+};
+
+TEST_P(TotalizerRoundTrip, EveryWriteIsReadBackByItsTwin) {
+    int pairs = 0, ownPairs = 0;
+    for (const Parameter& p : kParameters) {
+        if (!p.write) continue;
+        const std::string write = nameOf(id().*p.write);
+        SCOPED_TRACE(write);
+        ++pairs;
+        if (!std::ranges::all_of(p.items, [&](const auto& item) { return built(id().*item.first); })) continue;
+        ++ownPairs;
+        std::map<Id, CDDCommonVariant> sent;
+        int seed = 0;
+        for (const auto& [field, mask] : p.items) {
+            sent[id().*field] = sample(id().*field, seed++);
+            set(id().*field, sent[id().*field]);
+        }
+        const auto written = device_->perform(write, ddCommandOperationTypeWrite, host());
+        ASSERT_TRUE(written.ok) << written.error;
+        for (const auto& [var, value] : sent) set(var, CDDCommonVariant());
+        const auto read = device_->perform(nameOf(id().*p.read), ddCommandOperationTypeRead, host());
+        ASSERT_TRUE(read.ok) << read.error;
+        EXPECT_EQ(read.where, nameOf(id().block) + " index " + std::to_string(p.index));
+        EXPECT_EQ(read.where, written.where);
+        for (const auto& [var, value] : sent) {
+            const CDDCommonVariant back = host().storedValue(nameOf(var)).value_or(CDDCommonVariant());
+            if (value.kind() == Kind::String)
+                EXPECT_EQ(back.getString().str(), value.getString().str() + std::string(32 - value.getString().Length(), ' '));
+            else
+                EXPECT_DOUBLE_EQ(back.getDouble(), value.getDouble()) << nameOf(var);
+        }
+    }
+    EXPECT_EQ(pairs, 17);
+    // All but the channel, the limits and the hysteresis are the block's own.
+    EXPECT_GE(ownPairs, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerCommands, ::testing::ValuesIn(kInstances));
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerRoundTrip, ::testing::ValuesIn(kInstances));
 
 // ---- The instance rows ----
 
