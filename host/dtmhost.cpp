@@ -1,13 +1,19 @@
 // dtmhost: the reference host as a command-line tool. It loads the module with dlopen as a
 // host frame application does and shows what the module answers.
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <iomanip>
 #include <iostream>
+#include <streambuf>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 #include "platform/registry.h"
 #include "session.h"
@@ -37,6 +43,74 @@ Lang langOf(const std::string& code) {
 }
 
 std::string utf8(const CStrPP& text) { return latin1ToUtf8(text.str()); }
+
+// Every error is one line on stderr: control characters, those of echoed input among them,
+// are shown as escapes.
+std::string escapedLine(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void printError(std::string_view text) { std::cerr << "dtmhost: " << escapedLine(text) << '\n'; }
+
+// Standard output through one buffer that keeps the reason of the first failed write (a full
+// disk, a reader that went away) and drops all output after it.
+class CheckedOutput final : public std::streambuf {
+public:
+    // Writes what is left; the reason when something could not be written, else 0.
+    int finish() {
+        writeBuffer();
+        return error_;
+    }
+
+protected:
+    int overflow(int c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return sync() == 0 ? traits_type::not_eof(c) : c;
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        if (error_) return 0;
+        buffer_.append(text, static_cast<std::size_t>(count));
+        if (buffer_.size() >= kBufferSize) writeBuffer();
+        return error_ ? 0 : count;
+    }
+    int sync() override { return finish() == 0 ? 0 : -1; }
+
+private:
+    static constexpr std::size_t kBufferSize = 1 << 16;
+
+    void writeBuffer() {
+        std::string_view rest(buffer_);
+        while (!rest.empty() && !error_) {
+            const ssize_t n = ::write(STDOUT_FILENO, rest.data(), rest.size());
+            if (n > 0)
+                rest.remove_prefix(static_cast<std::size_t>(n));
+            else if (n == 0 || errno != EINTR)
+                error_ = n == 0 ? EIO : errno;
+        }
+        buffer_.clear();
+    }
+
+    std::string buffer_;
+    int error_ = 0;
+};
 
 void printJsonOrText(const Json& j, const Options& o) {
     if (o.json)
@@ -101,7 +175,7 @@ int runInfo(const Options& o) {
     const LoadedModule loaded(o.module);
     const std::unique_ptr<DeviceInformationBase> info(loaded.getInformation());
     if (!info) {
-        std::cerr << "dtmhost: " << o.module << " gave no information object\n";
+        printError(o.module + " gave no information object");
         return 1;
     }
     printJsonOrText(infoJson(*info), o);
@@ -306,11 +380,6 @@ void addSettings(CLI::App* sub, Options& o) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
-std::string oneLine(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
 int run(int argc, char** argv) {
     Options o;
     o.module = defaultModulePath();
@@ -377,9 +446,9 @@ int run(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         const auto extras = app.remaining();
         if (!app.get_subcommands().empty() || extras.empty() || extras.front().rfind('-', 0) == 0)
-            std::cerr << "dtmhost: " << oneLine(e.what()) << '\n';
+            printError(e.what());
         else
-            std::cerr << "dtmhost: unknown subcommand: " << extras.front() << '\n';
+            printError("unknown subcommand: " + extras.front());
         return 2;
     }
 
@@ -396,17 +465,30 @@ int run(int argc, char** argv) {
     return 2;
 }
 
+int runReportingErrors(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const BadInput& e) {
+        printError(e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        printError(std::string("failed: ") + e.what());
+        return 1;
+    }
+}
 }  // namespace
 }  // namespace dtmhost
 
 int main(int argc, char** argv) {
-    try {
-        return dtmhost::run(argc, argv);
-    } catch (const dtmhost::BadInput& e) {
-        std::cerr << "dtmhost: " << e.what() << '\n';
-        return 2;
-    } catch (const std::exception& e) {
-        std::cerr << "dtmhost: failed: " << e.what() << '\n';
-        return 1;
+    // A reader that went away shows as a failed write, reported like any other.
+    std::signal(SIGPIPE, SIG_IGN);
+    dtmhost::CheckedOutput output;
+    std::streambuf* const original = std::cout.rdbuf(&output);
+    int status = dtmhost::runReportingErrors(argc, argv);
+    if (const int error = output.finish()) {
+        dtmhost::printError(std::string("cannot write the output: ") + std::strerror(error));
+        status = 1;
     }
+    std::cout.rdbuf(original);
+    return status;
 }

@@ -5,3 +5,8 @@ dtm_test(robust_registry_tests
 dtm_test(robust_host_tests
     SOURCES hostile_host_test.cpp
     LIBS dtm_module_objs refhost)
+# The tool runs as its own process, the way users run it.
+dtm_test(robust_tool_tests SOURCES tool_output_test.cpp)
+target_compile_definitions(robust_tool_tests PRIVATE
+    DTMHOST_PATH="$<TARGET_FILE:dtmhost>" DTM_MODULE_PATH="$<TARGET_FILE:dtm_module>")
+add_dependencies(robust_tool_tests dtmhost dtm_module)
