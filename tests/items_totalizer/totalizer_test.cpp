@@ -22,7 +22,8 @@ using testsupport::nameOf;
 using testsupport::readsOf;
 using Kind = CDDCommonVariant::Kind;
 
-const Totalizer* const kInstances[] = {&dtm::items::totalizer::kTotalizer2};
+const Totalizer* const kInstances[] = {&dtm::items::totalizer::kTotalizer2, &dtm::items::totalizer::kTotalizer3,
+                                       &dtm::items::totalizer::kTotalizer4};
 
 class TotalizerTest : public testsupport::SharedModuleTest<>, public ::testing::WithParamInterface<const Totalizer*> {
 protected:
@@ -253,6 +254,18 @@ TEST_P(TotalizerTest, EnumerationIndexesAreThoseTheDeviceDescriptionGives) {
     for (const CDDBitEnumerator& b : sum->getTypeInfo()->bitEnumerators().items()) bits.push_back(b.getValue());
     EXPECT_EQ(bits, (std::vector<DDLong>{512, 1024, 2048, 4096, 32768}));
     EXPECT_EQ(enumValues(*variable(id().lo_lo_alm_state)), (std::vector<DDLong>{0, 1}));
+}
+
+TEST_P(TotalizerTest, TheSecondAndThirdTotalizersBuildTheirBlockItems) {
+    if (GetParam()->blockNumber == 0) GTEST_SKIP() << "the block item of the first totalizer is built elsewhere";
+    auto block = std::make_unique<CDDBlock>(def(id().block), ddBlockKind0);
+    host().transcript.clear();
+    ac().calculateAttributes(0, block.get());
+    ASSERT_TRUE(block->getAttributesAvailable());
+    EXPECT_EQ(block->blockType(), 2);
+    EXPECT_EQ(block->number(), GetParam()->number + 5);
+    EXPECT_EQ(block->blockKind(), ddBlockKind0);
+    EXPECT_TRUE(host().transcript.empty());
 }
 
 // ---- Views ----
