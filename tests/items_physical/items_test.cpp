@@ -384,5 +384,22 @@ TEST_F(PhysicalCommandsTest, EachCommandTransfersItsParameterByIndex) {
     }
 }
 
+// A host that has no block object to give.
+struct HostWithoutBlocks : refhost::ReferenceHost {
+    CDDBlock* getBlockObject(DDLong context, const CDDDefinition& block) override {
+        delete ReferenceHost::getBlockObject(context, block);
+        return nullptr;
+    }
+};
+
+// The command cannot be addressed: the host gets it marked as not calculated.
+TEST(PhysicalCommandsWithoutBlock, CommandIsAnsweredAsNotCalculated) {
+    testsupport::BuiltModule<HostWithoutBlocks> built;
+    CDDCommand command(built.ac.definition(Id::write_phys_factory_reset));
+    EXPECT_EQ(built.ac.calculateAttributes(0, &command), &command);
+    EXPECT_FALSE(command.getAttributesAvailable());
+    EXPECT_FALSE(command.block().has_value());
+}
+
 }  // namespace
 }  // namespace physical_test
