@@ -1,5 +1,6 @@
 #include "pa_device.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -320,6 +321,14 @@ const std::vector<std::uint8_t>* PaDevice::parameter(const ParameterAddress& add
     if (!built_) buildImage();
     const auto it = image_.find(address);
     return it == image_.end() ? nullptr : &it->second;
+}
+
+bool PaDevice::preset(const ParameterAddress& address, std::size_t offset, const std::vector<std::uint8_t>& bytes) {
+    if (!built_) buildImage();
+    const auto it = image_.find(address);
+    if (it == image_.end() || offset > it->second.size() || bytes.size() > it->second.size() - offset) return false;
+    std::copy(bytes.begin(), bytes.end(), it->second.begin() + static_cast<std::ptrdiff_t>(offset));
+    return true;
 }
 
 TransferOutcome PaDevice::perform(const std::string& command, enumDDCommandOperationType operation, ReferenceHost& host) {

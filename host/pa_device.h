@@ -96,6 +96,10 @@ public:
 
     // The bytes of a parameter; none for an address no command names.
     const std::vector<std::uint8_t>* parameter(const ParameterAddress& address);
+    // Sets bytes of a parameter from `offset` on, as a device set up beforehand holds them
+    // (a revision text, a serial number). False, changing nothing, where no command names the
+    // parameter or the bytes run past its end.
+    bool preset(const ParameterAddress& address, std::size_t offset, const std::vector<std::uint8_t>& bytes);
 
 private:
     // Every parameter as long as the longest transfer naming it, holding that transfer's

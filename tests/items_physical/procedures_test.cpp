@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../items_host/host_items_fixture.h"
+#include "pa_device.h"
 
 namespace physical_test {
 namespace {
@@ -195,6 +196,66 @@ TEST_F(NumericRevisionTest, SuppressedAbortFormsTheNumberFromTheHostsValues) {
     EXPECT_EQ(run(Id::GetNumericSoftwareRevision, 0, 0, true), 0);
     EXPECT_EQ(stored(Id::phys_software_rev_numeric).getInt(), 203);
     EXPECT_EQ(callsOf("saveValues").size(), 1u);
+}
+
+// ---- Against the simulated device ----
+
+class OnTheDevice : public PhysicalProceduresTest {
+protected:
+    void SetUp() override {
+        PhysicalProceduresTest::SetUp();
+        view_ = refhost::moduleView(ac(), host());
+        device_ = std::make_unique<refhost::PaDevice>(*view_);
+        host().device = device_.get();
+    }
+    void TearDown() override { host().device = nullptr; }
+
+    refhost::ParameterAddress at(int index) const { return {.block = dtm::num(Id::physical_block), .index = index}; }
+    std::vector<std::uint8_t> bytes(int index) { return *device_->parameter(at(index)); }
+
+    std::unique_ptr<refhost::ModuleView> view_;
+    std::unique_ptr<refhost::PaDevice> device_;
+};
+
+TEST_F(OnTheDevice, NumericRevisionComesFromTheDevicesRevisionText) {
+    const std::string revision = "V2.03.01  PA    ";  // 16 characters at index 8
+    ASSERT_TRUE(device_->preset(at(8), 0, std::vector<std::uint8_t>(revision.begin(), revision.end())));
+    // What the host held before is not what the procedure goes by.
+    set(Id::phys_software_rev_001, '9');
+    EXPECT_EQ(run(Id::GetNumericSoftwareRevision), 0);
+    EXPECT_EQ(stored(Id::phys_software_rev_numeric).getInt(), 203);
+    EXPECT_EQ(stored(Id::phys_software_rev_000).getInt(), 'V');
+    EXPECT_EQ(stored(Id::phys_software_rev_rest).getString().str(), "01  PA    ");
+    EXPECT_TRUE(callsOf("commandFailed").empty());
+}
+
+TEST_F(OnTheDevice, ResetsReachTheFactoryResetParameter) {
+    struct Case {
+        Id method;
+        int code;
+    };
+    for (const Case& c : {Case{Id::method_phys_factory_reset_params, 1}, Case{Id::method_phys_factory_reset_warm, 2506},
+                          Case{Id::method_phys_factory_reset_address, 2712}}) {
+        SCOPED_TRACE(nameOf(c.method));
+        host().transcript.clear();
+        EXPECT_EQ(run(c.method), 0);
+        EXPECT_TRUE(callsOf("commandFailed").empty());
+        // Index 19: a signed 16-bit number, big-endian.
+        EXPECT_EQ(bytes(19), (std::vector<std::uint8_t>{static_cast<std::uint8_t>(c.code >> 8),
+                                                          static_cast<std::uint8_t>(c.code & 0xFF)}));
+    }
+    // The device-specific reset sends what the user left, here a code of no profile meaning.
+    set(Id::phys_factory_reset, -2);
+    EXPECT_EQ(run(Id::method_phys_factory_reset_device_specific), 0);
+    EXPECT_EQ(bytes(19), (std::vector<std::uint8_t>{0xFF, 0xFE}));
+}
+
+TEST_F(OnTheDevice, AbortAfterTheMessageSendsNothing) {
+    const std::vector<std::uint8_t> before = bytes(19);
+    host().script.abortAtCheck = 1;
+    EXPECT_EQ(run(Id::method_phys_factory_reset_warm), -2);
+    EXPECT_EQ(bytes(19), before);
+    EXPECT_TRUE(callsOf("sendWriteCommand").empty());
 }
 
 }  // namespace

@@ -197,6 +197,17 @@ TEST_F(Device, AShorterTransferTakesTheParametersFirstBytes) {
     EXPECT_EQ(value("signed").getLong(), 0x12FE);
 }
 
+TEST_F(Device, PresetBytesStandInTheParameter) {
+    ASSERT_TRUE(device.preset({.block = kBlock, .index = 3}, 1, Bytes{0xAB, 0xCD}));
+    EXPECT_EQ(bytes(3), (Bytes{0, 0xAB, 0xCD, 0}));
+    // Past the end or where no command names a parameter, nothing changes.
+    EXPECT_FALSE(device.preset({.block = kBlock, .index = 3}, 3, Bytes{1, 2}));
+    EXPECT_FALSE(device.preset({.block = kBlock, .index = 3}, 5, Bytes{}));
+    EXPECT_FALSE(device.preset({.block = kBlock, .index = 6}, 0, Bytes{1}));
+    EXPECT_EQ(bytes(3), (Bytes{0, 0xAB, 0xCD, 0}));
+    EXPECT_EQ(device.parameter({.block = kBlock, .index = 6}), nullptr);
+}
+
 struct IntegerCase {
     std::string variable, write, read;
     int written;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <string>
 
 #include "built_module.h"
 #include "pa_device.h"
@@ -73,10 +75,12 @@ TEST_F(RoundTrips, AWriteThenAReadOfTheSameParameterGivesTheWrittenValues) {
             (plan.transfer->operation == ddCommandOperationTypeRead ? reads : writes).push_back(*plan.transfer);
 
     int pairs = 0;
+    std::set<std::string> joined;  // "write then read"
     for (const Transfer& w : writes)
         for (const Transfer& r : reads) {
             if (r.address != w.address || variablesOf(r) != variablesOf(w)) continue;
             ++pairs;
+            joined.insert(w.command + " then " + r.command);
             SCOPED_TRACE(w.command + " then " + r.command);
             std::map<DDLong, CDDCommonVariant> written;
             for (const TransferItem& item : w.items) {
@@ -100,6 +104,10 @@ TEST_F(RoundTrips, AWriteThenAReadOfTheSameParameterGivesTheWrittenValues) {
         }
     // The transducer block's pairs alone are 93.
     EXPECT_GE(pairs, 93);
+    // Every pair of the physical block whose variables are built (its ident number is not yet).
+    for (const char* p : {"tag_desc", "strategy", "alert_key", "target_mode", "write_locking", "factory_reset",
+                          "descriptor", "message", "install_date"})
+        EXPECT_EQ(joined.count(std::string("write_phys_") + p + " then read_phys_" + p), 1u) << p;
     RecordProperty("pairs", pairs);
 }
 
