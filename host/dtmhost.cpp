@@ -32,6 +32,7 @@ struct Options {
     std::vector<int> answers;
     int abortAt = 0;
     bool suppressAbort = false;
+    DDLong action = 0;
 };
 
 Lang langOf(const std::string& code) {
@@ -292,6 +293,7 @@ int runMethod(const Options& o) {
     auto& host = session.host();
     host.script.answers.assign(o.answers.begin(), o.answers.end());
     host.script.abortAtCheck = o.abortAt;
+    host.script.actionValue = o.action;
     const auto before = host.values();
     host.transcript.clear();
     const DDLong result = session.module().executeMethod(0, method.get(), 0, o.suppressAbort);
@@ -421,6 +423,7 @@ int run(int argc, char** argv) {
     runCmd->add_option("--abort-at", o.abortAt, "The abort check (from 1) that finds an abort pending")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     runCmd->add_flag("--suppress-abort", o.suppressAbort, "Run with aborts suppressed");
+    runCmd->add_option("--action", o.action, "The action value the host hands to the procedure (default 0)");
     runCmd->add_flag("--json", o.json, "JSON output");
     addSettings(runCmd, o);
 

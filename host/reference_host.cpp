@@ -99,6 +99,15 @@ public:
         record("sendWriteCommand", command.str());
         perform(command, ddCommandOperationTypeWrite);
     }
+    bool registerAbortMethod(const CStrPP& method) override {
+        record("registerAbortMethod", method.str());
+        return true;
+    }
+    void abortWithMessage(const CStrPP& text) override { record("abortWithMessage", text.str()); }
+    DDLong getActionLongValue() override {
+        record("getActionLongValue", "");
+        return host_.script.actionValue;
+    }
 
 private:
     void record(const char* op, std::string detail) { host_.transcript.push_back({op, std::move(detail)}); }

@@ -33,7 +33,7 @@ struct TransactionSets {
 struct RunScript {
     std::deque<int> answers;  // displayMessage and editVariableValue answers, in order
     int abortAtCheck = 0;     // the abort check (1-based) at which isAbortPending answers true; 0 never
-    DDLong actionValue = 0;   // getActionIntValue: the value of the variable whose action runs the method
+    DDLong actionValue = 0;   // getActionIntValue, getActionLongValue: the value of the variable whose action runs the method
     std::optional<std::string> valueText;  // getValueText answers this instead of the value's digits
     bool refusePuts = false;  // put operations answer false and keep nothing
 };

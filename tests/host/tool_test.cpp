@@ -317,6 +317,14 @@ TEST_F(Tool, RunReportsResultCallsAndChangedValues) {
     EXPECT_TRUE(run["changed"].is_object());
 }
 
+TEST_F(Tool, RunHandsTheActionValueToTheProcedure) {
+    const Json run = runJson({"run", "method_integer_sync__func2_TOT_channel_new_WITH_func2_TOT_channel", "--json",
+                              "--action", "-12"});
+    ASSERT_GE(run["calls"].size(), 3u);
+    EXPECT_EQ(run["calls"][2], (Json{{"op", "getActionIntValue"}, {"detail", ""}}));
+    EXPECT_EQ(run["calls"][3], (Json{{"op", "putIntValue"}, {"detail", "func2_TOT_channel=-12"}}));
+}
+
 // ---- register, unregister ----
 
 TEST_F(Tool, RegisterAndUnregisterRoundTripInTheGivenRegistry) {

@@ -116,6 +116,7 @@ public:
     CStrPP name(Id id) const { return ac_.definition(id).getName(); }
 
     int actionIntValue();
+    DDLong actionLongValue();
     int intValue(Id variable);
     DDLong longValue(Id variable);
     float floatValue(Id variable);
@@ -134,6 +135,11 @@ public:
     DDLong variableId(Id variable);
     void sendRead(Id command);
     void sendWrite(Id command);
+    // Names the procedure the host runs when this run aborts; no abort check.
+    bool registerAbortMethod(Id method);
+    // Shows the text and leaves the body for the abort path at once: no abort check, no
+    // abortMethod, whatever suppressAbort says.
+    [[noreturn]] void abortWithMessage(const CStrPP& text);
 
 private:
     void handOverLocals(Locals locals);

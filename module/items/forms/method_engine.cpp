@@ -20,6 +20,11 @@ int MethodRun::actionIntValue() {
     return statement_.getInt();
 }
 
+DDLong MethodRun::actionLongValue() {
+    statement_ = CDDCommonVariant::ofLong(services_->getActionLongValue());
+    return statement_.getLong();
+}
+
 int MethodRun::intValue(Id variable) {
     statement_ = CDDCommonVariant::ofLong(services_->getIntValue(name(variable)));
     return statement_.getInt();
@@ -97,6 +102,16 @@ void MethodRun::sendRead(Id command) {
 void MethodRun::sendWrite(Id command) {
     services_->sendWriteCommand(name(command));
     abortCheck();
+}
+
+bool MethodRun::registerAbortMethod(Id method) {
+    statement_ = CDDCommonVariant(services_->registerAbortMethod(name(method)));
+    return statement_.getBool();
+}
+
+void MethodRun::abortWithMessage(const CStrPP& text) {
+    services_->abortWithMessage(text);
+    throw MethodAborted{};
 }
 
 namespace {

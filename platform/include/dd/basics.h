@@ -72,6 +72,9 @@ public:
     CDDCommonVariant(const CStrPP& v) : kind_(Kind::String), s_(v.str()) {}
     // A value of the platform's 32-bit long kind.
     static CDDCommonVariant ofLong(DDLong v);
+    // An identifier-array value from the address of its first element: holds that element as a
+    // long (the value is taken at construction, so the array need not outlive it).
+    explicit CDDCommonVariant(const DDLong* first) : kind_(Kind::Long), i_(first ? *first : 0) {}
     CDDCommonVariant(const CDDCommonVariant&) = default;
     CDDCommonVariant& operator=(const CDDCommonVariant&) = default;
     ~CDDCommonVariant() override = default;

@@ -58,6 +58,13 @@ public:
     virtual int editVariableValue(const CStrPP& prompt, DDLong flags, const CStrPP& variable) = 0;
     virtual void sendReadCommand(const CStrPP& command) = 0;
     virtual void sendWriteCommand(const CStrPP& command) = 0;
+
+    // The procedure the host runs when this run aborts, by method name; the answer is advisory.
+    virtual bool registerAbortMethod(const CStrPP& method) = 0;
+    // Shows the text; the run then ends as aborted, whatever an abort check would say.
+    virtual void abortWithMessage(const CStrPP& text) = 0;
+    // The current value of the variable whose action started the run, as a long.
+    virtual DDLong getActionLongValue() = 0;
 };
 
 class HostContext {
