@@ -158,6 +158,11 @@ public:
     }
     void sendReadCommand(const CStrPP& c) override { inner_->sendReadCommand(c), fail("sendReadCommand"); }
     void sendWriteCommand(const CStrPP& c) override { inner_->sendWriteCommand(c), fail("sendWriteCommand"); }
+    bool registerAbortMethod(const CStrPP& m) override {
+        return pass(inner_->registerAbortMethod(m), "registerAbortMethod");
+    }
+    void abortWithMessage(const CStrPP& t) override { inner_->abortWithMessage(t), fail("abortWithMessage"); }
+    DDLong getActionLongValue() override { return pass(inner_->getActionLongValue(), "getActionLongValue"); }
 
 private:
     void fail(const char* op) {
