@@ -348,14 +348,14 @@ int runTransfers(const Options& o, enumDDCommandOperationType operation) {
         Json values = Json::array();
         for (const auto& [name, value] : done.values) values.push_back({{"name", name}, {"value", valueJson(value)}});
         Json j = {{"command", command}, {"where", done.where}, {"ok", done.ok}};
-        if (!done.ok) j["error"] = done.error;
+        if (!done.ok) j["error"] = latin1ToUtf8(done.error);
         j["values"] = std::move(values);
         if (o.json) {
             print(j);
             continue;
         }
         std::cout << command << (done.where.empty() ? "" : "  " + done.where) << '\n';
-        if (!done.ok) std::cout << "  failed: " << done.error << '\n';
+        if (!done.ok) std::cout << "  failed: " << j["error"].get<std::string>() << '\n';
         for (const Json& v : j["values"]) std::cout << "  " << v["name"].get<std::string>() << " = " << v["value"].dump() << '\n';
     }
     return failed ? 1 : 0;

@@ -72,6 +72,36 @@ TEST(ToolTransfers, JsonLinesOnePerCommand) {
     EXPECT_EQ(j["values"][0]["name"], "__TRV__phys_software_rev");
 }
 
+TEST(ToolTransfers, WritePrintsTheValuesSentFromTheHost) {
+    const Outcome r = dtmhost({"write", "write_trans1_tag_desc", "write_trans1_density", "--set",
+                               "trans1_tag_desc=T\xC3\xA9st", "--set", "trans1_density=0.5"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "write_trans1_tag_desc  transducer_block_1 index 2\n"
+              "  trans1_tag_desc = \"T\xC3\xA9st\"\n"
+              "write_trans1_density  transducer_block_1 index 25\n"
+              "  trans1_density = 0.5\n"
+              "  used_for_density_1 = 0.0\n"
+              "  used_for_density_2 = 0.0\n");
+}
+
+// The failed command shows why; the others are performed; the status is 1.
+TEST(ToolTransfers, AValueThatDoesNotFitFailsItsCommand) {
+    const std::string text = "\xC3\xA9" + std::string(32, 'x');
+    const Outcome r = dtmhost({"write", "--json", "write_trans1_tag_desc", "write_trans1_alert_key", "--set",
+                               "trans1_tag_desc=" + text, "--set", "trans1_alert_key=7"});
+    EXPECT_EQ(r.status, 1);
+    std::vector<nlohmann::json> lines;
+    for (std::size_t at = 0, nl; (nl = r.out.find('\n', at)) != std::string::npos; at = nl + 1)
+        lines.push_back(nlohmann::json::parse(r.out.substr(at, nl - at)));
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    EXPECT_EQ(lines[0]["ok"], false);
+    EXPECT_EQ(lines[0]["error"], "trans1_tag_desc: \"" + text + "\" is longer than 32 characters");
+    EXPECT_TRUE(lines[0]["values"].empty());
+    EXPECT_EQ(lines[1]["ok"], true);
+    EXPECT_EQ(lines[1]["values"][0]["value"], 7);
+}
+
 struct BadCase {
     std::vector<std::string> args;
     std::string says;
