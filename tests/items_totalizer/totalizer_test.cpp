@@ -6,6 +6,7 @@
 #include <map>
 
 #include "built_module.h"
+#include "command_shape.h"
 #include "items/totalizer/totalizer.h"
 #include "pa_device.h"
 
@@ -316,6 +317,34 @@ TEST_P(TotalizerViews, OnlinePagesAndDialogsAreOnlineAndTheRestOffline) {
     }
 }
 
+TEST_P(TotalizerViews, TheOutputGroupShowsTheAlarmSumAsTheShortCollectionDescribesIt) {
+    // The host's copy of the short collection, as it holds it.
+    CDDCollection collection(def(id().collection_short));
+    CDDMember member(CStrPP("alarm_sum"));
+    member.putDefinition(def(id().current_state_alarm_sum));
+    member.putDescription(CStrPP("Alarm Summary  |de|Summenalarm"));
+    member.putHelp(CStrPP(""));
+    collection.getMemberSet()->Add(member);
+    host().putCollectionObject(collection);
+
+    auto group = calc<CDDMenu>(id().Group_display_out, 5);
+    const auto& items = group->getMenuItems()->items();
+    ASSERT_EQ(items.size(), 4u);
+    const CDDMenuItem& entry = items[3];
+    ASSERT_TRUE(entry.definition().has_value());
+    EXPECT_EQ(entry.definition()->getID(), num(id().current_state_alarm_sum));
+    EXPECT_EQ(entry.description()->str(), "Alarm Summary  |de|Summenalarm");
+    EXPECT_EQ(entry.help()->str(), "");
+    EXPECT_FALSE(entry.qualification().getBit(ddMenuItemQualificationTypeReadOnly));
+    const std::string collectionName = nameOf(id().collection_short);
+    EXPECT_EQ(host().transcript, (Calls{{"getDefinitionContainer", ""},
+                                        {"getCollectionObject", collectionName},
+                                        {"getDefinitionContainer", ""},
+                                        {"getCollectionMember", collectionName + ".alarm_sum"},
+                                        {"getDefinitionContainer", ""},
+                                        {"getCollectionObject", collectionName}}));
+}
+
 TEST_P(TotalizerViews, AlarmPagesShowTheLimitReadOnlyAndNoTimeStamp) {
     auto page = calc<CDDMenu>(id().Page_alarm_lo_alm);
     EXPECT_EQ(entries(*page), (std::vector<EntryView>{{nameOf(id().lo_alm_unacknowledged), false},
@@ -500,10 +529,9 @@ class TotalizerCommands : public TotalizerTest {
 protected:
     static Items carried(const CDDCommand& c) {
         Items out;
-        const CDDTransaction& t = c.getTransactionSet()->items()[0];
-        const bool read = c.operation() == ddCommandOperationTypeRead;
-        for (const CDDDataItem& d : (read ? t.getReply() : t.getRequest())->items())
-            out.emplace_back(d.reference().definition()->getName().str(), d.mask().value_or(-1));
+        if (const CDDDataItemList* filled = testsupport::filledList(c))
+            for (const CDDDataItem& d : filled->items())
+                out.emplace_back(d.reference().definition()->getName().str(), d.mask().value_or(-1));
         return out;
     }
     Items expected(const Parameter& p) const {
@@ -532,12 +560,6 @@ TEST_P(TotalizerCommands, EveryCommandAddressesItsParameterOnTheBlock) {
             EXPECT_EQ(c->index()->getValue(), p.index);
             const bool read = f == p.read;
             EXPECT_EQ(c->operation(), read ? ddCommandOperationTypeRead : ddCommandOperationTypeWrite);
-            ASSERT_EQ(c->getTransactionSet()->items().size(), 1u);
-            const CDDTransaction& t = c->getTransactionSet()->items()[0];
-            EXPECT_EQ(t.getNumber(), 0);
-            ASSERT_NE(t.getRequest(), nullptr);
-            ASSERT_NE(t.getReply(), nullptr);
-            EXPECT_TRUE((read ? t.getRequest() : t.getReply())->items().empty());
             EXPECT_EQ(carried(*c), expected(p));
         }
     }
