@@ -363,6 +363,7 @@ class FileLock {
 public:
     // The lock of the registry file; a link or anything but a regular file
     // planted at the lock's name is refused, never followed or created through.
+    // A lock file made here has one name; a second one is a planted hard link.
     explicit FileLock(const std::string& file) {
         const std::string lockPath = file + ".lock";
         constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
@@ -371,7 +372,7 @@ public:
         if (fd_ < 0) fd_ = ::open(lockPath.c_str(), O_RDONLY | kFlags);
         if (fd_ < 0) return;
         struct stat info {};
-        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
             release();
             return;
         }

@@ -175,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  ::chmod(victim.c_str(), 0600);
                                  fs::create_symlink(victim, lock);
                              }},
+                    LockCase{"HardLinkToFile",
+                             [](const fs::path& lock, const fs::path& victim) {
+                                 writeBytes(victim, "mine");
+                                 fs::create_hard_link(victim, lock);
+                             }},
                     LockCase{"Fifo", [](const fs::path& lock, const fs::path&) { makeFifo(lock); }},
                     LockCase{"Directory", [](const fs::path& lock, const fs::path&) { makeDirectory(lock); }}),
     [](const auto& info) { return std::string(info.param.name); });
