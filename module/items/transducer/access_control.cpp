@@ -145,6 +145,7 @@ constexpr MethodRow kProcedures[] = {
      .source = Id::read_trans1_status_access},
 };
 // clang-format on
+static_assert(sourcesAreReadCommands(std::span(kProcedures).last(1)));
 
 }  // namespace
 

@@ -134,6 +134,7 @@ constexpr MethodRow kReadBackProcedures[] = {
      .source = Id::read_trans1_restore_origin},
 };
 // clang-format on
+static_assert(sourcesAreReadCommands(kReadBackProcedures));
 
 }  // namespace
 
