@@ -1,5 +1,5 @@
 // The physical block: block item, standard parameters, identification, diagnosis, pages,
-// reset procedures, software revision digits and commands.
+// reset procedures and software revision digits (its commands stand in the command table).
 #pragma once
 
 #include <vector>
@@ -28,6 +28,7 @@ inline constexpr shared::StandardBlockIds kIds = {
     .disabled_state_alarm_sum = Id::phys_disabled_state_alarm_sum,
 };
 // clang-format on
+static_assert(shared::standardIdsFit(kIds, "phys_"));
 
 // The block's name: the block-object enumerator and the diagnosis page's label.
 inline constexpr auto kPhysicalBlockText =

@@ -35,6 +35,23 @@ constexpr StandardBlockIds standardBlockIds(const Ids& id) {
             id.disabled_state_alarm_sum};
 }
 
+// Every id names a variable of its own whose name carries the block's prefix.
+constexpr bool standardIdsFit(const StandardBlockIds& b, std::string_view prefix) {
+    const Id ids[] = {b.blk_reserve, b.blk_object, b.blk_parent_class, b.blk_class, b.blk_dd_reference, b.blk_dd_rev,
+                      b.blk_profile, b.blk_profile_rev, b.blk_execution_time, b.blk_num_parameters,
+                      b.blk_index_view_1, b.blk_num_view_lists, b.st_rev, b.tag_desc, b.strategy, b.alert_key,
+                      b.target_mode, b.actual_mode, b.permitted_mode, b.normal_mode, b.current_state_alarm_sum,
+                      b.unacknowledged_state_alarm_sum, b.unreported_state_alarm_sum, b.disabled_state_alarm_sum};
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        const DDLong id = num(ids[i]);
+        if (!isItemId(id) || kItems[static_cast<std::size_t>(id)].kind != ItemKind::Variable) return false;
+        if (!kItems[static_cast<std::size_t>(id)].name.starts_with(prefix)) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (ids[j] == ids[i]) return false;
+    }
+    return true;
+}
+
 inline constexpr std::int32_t kNoDefault = std::numeric_limits<std::int32_t>::min();
 
 // What the blocks do differently in their standard parameters.

@@ -22,5 +22,6 @@ inline constexpr shared::StandardBlockIds kIds = {
     .disabled_state_alarm_sum = Id::trans1_disabled_state_alarm_sum,
 };
 // clang-format on
+static_assert(shared::standardIdsFit(kIds, "trans1_"));
 
 }  // namespace dtm::items::transducer
