@@ -13,6 +13,7 @@
 
 namespace {
 
+using dtm::Id;
 using refhost::Transfer;
 using refhost::TransferItem;
 
@@ -76,11 +77,13 @@ TEST_F(RoundTrips, AWriteThenAReadOfTheSameParameterGivesTheWrittenValues) {
 
     int pairs = 0;
     std::set<std::string> joined;  // "write then read"
+    std::set<std::string> paired;  // writes with a read
     for (const Transfer& w : writes)
         for (const Transfer& r : reads) {
             if (r.address != w.address || variablesOf(r) != variablesOf(w)) continue;
             ++pairs;
             joined.insert(w.command + " then " + r.command);
+            paired.insert(w.command);
             SCOPED_TRACE(w.command + " then " + r.command);
             std::map<DDLong, CDDCommonVariant> written;
             for (const TransferItem& item : w.items) {
@@ -102,8 +105,14 @@ TEST_F(RoundTrips, AWriteThenAReadOfTheSameParameterGivesTheWrittenValues) {
                 EXPECT_EQ(value.getString().str(), expected.getString().str()) << name;
             }
         }
-    // The transducer block's pairs alone are 93.
+    // The transducer block's pairs alone are 93: each of its writes but one has its read here;
+    // the read of the cut-off assignment is defined late and joins once it is built.
     EXPECT_GE(pairs, 93);
+    for (const Transfer& w : writes) {
+        const DDLong id = view->item(w.command)->getID();
+        if (id < dtm::num(Id::read_trans1_blk) || id > dtm::num(Id::write_trans1_pressure_unit)) continue;
+        EXPECT_TRUE(paired.count(w.command) || w.command == "write_trans1_assign_low_flow_cutoff") << w.command;
+    }
     // Every pair of the physical block whose variables are built (its ident number is not yet).
     for (const char* p : {"tag_desc", "strategy", "alert_key", "target_mode", "write_locking", "factory_reset",
                           "descriptor", "message", "install_date"})
