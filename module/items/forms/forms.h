@@ -68,15 +68,103 @@ struct BlockRow {
 
 std::vector<ItemBinding> bindBlocks(std::span<const BlockRow> rows);
 
-// ---- Unit relations with a fixed unit variable ----
+// ---- Unit relations ----
+
+// A unit variable chosen by the selector's current value: the first case whose value equals it.
+struct UnitCase {
+    std::int32_t value = 0;
+    Id unit{};
+};
 
 struct UnitRow {
     Id id{};
-    Id unit{};                   // the variable whose value selects the unit
+    Id unit{};                   // the variable whose value selects the unit; with a selector, the
+                                 // unit when no case matches (none: no unit is named)
     std::span<const Id> reread;  // the variables expressed in it, in insertion order
+    // A chosen unit: the selector is read once per calculation and compared with the cases in order.
+    Id selector{};
+    std::span<const UnitCase> cases{};
 };
 
 std::vector<ItemBinding> bindUnits(std::span<const UnitRow> rows);
+
+// ---- The refresh relation ----
+
+struct RefreshRow {
+    Id id{};
+    std::span<const Id> reread;   // read again, in insertion order,
+    std::span<const Id> changed;  // when one of these changes
+};
+
+std::vector<ItemBinding> bindRefreshes(std::span<const RefreshRow> rows);
+
+// ---- Collections ----
+
+struct Member {
+    std::string_view name;
+    Id item{};
+    std::string_view description;
+    std::string_view help;  // "" for none; always handed over
+};
+
+// A collection: a named member array. Menus name a member through member(collection, "name"),
+// which does not build when the collection has no member of that name.
+struct CollectionRow {
+    Id id{};
+    std::span<const Member> members;
+
+    constexpr bool has(std::string_view name) const {
+        for (const Member& m : members)
+            if (m.name == name) return true;
+        return false;
+    }
+};
+
+std::vector<ItemBinding> bindCollections(std::span<const CollectionRow> rows);
+
+// A menu entry for a member of a described collection, checked while compiling.
+consteval Step member(const CollectionRow& collection, std::string_view memberName,
+                      std::uint8_t qualification = kNoQualification) {
+    if (!collection.has(memberName)) throw "the collection has no member of that name";
+    return member(collection.id, memberName, qualification);
+}
+
+// Rows of the relation and collection forms name items of the right kinds.
+constexpr bool checkUnits(std::span<const UnitRow> rows) {
+    for (const UnitRow& r : rows) {
+        if (facts::kind(r.id) != ItemKind::Unit) return false;
+        if (r.unit != Id{} && facts::kind(r.unit) != ItemKind::Variable) return false;
+        if ((r.selector == Id{}) != r.cases.empty() || (r.selector == Id{} && r.unit == Id{})) return false;
+        if (r.selector != Id{} && facts::kind(r.selector) != ItemKind::Variable) return false;
+        for (const UnitCase& c : r.cases)
+            if (facts::kind(c.unit) != ItemKind::Variable) return false;
+        for (Id v : r.reread)
+            if (facts::kind(v) != ItemKind::Variable) return false;
+    }
+    return true;
+}
+
+constexpr bool checkRefreshes(std::span<const RefreshRow> rows) {
+    for (const RefreshRow& r : rows) {
+        if (facts::kind(r.id) != ItemKind::Refresh) return false;
+        for (std::span<const Id> list : {r.reread, r.changed})
+            for (Id v : list)
+                if (facts::kind(v) != ItemKind::Variable) return false;
+    }
+    return true;
+}
+
+constexpr bool checkCollections(std::span<const CollectionRow> rows) {
+    for (const CollectionRow& r : rows) {
+        if (facts::kind(r.id) != ItemKind::Collection) return false;
+        for (std::size_t i = 0; i < r.members.size(); ++i) {
+            if (r.members[i].name.empty() || facts::kind(r.members[i].item) == ItemKind::None) return false;
+            for (std::size_t j = 0; j < i; ++j)
+                if (r.members[j].name == r.members[i].name) return false;
+        }
+    }
+    return true;
+}
 
 // ---- Methods ----
 

@@ -1,0 +1,73 @@
+// The relation forms: a unit relation names its unit variable (fixed, or chosen by a selector's
+// current value) and a new reread set; the refresh relation its reread and changed sets.
+#include "items/forms/forms.h"
+
+namespace dtm::forms {
+
+namespace {
+
+// The unit variable of a relation; Id{} when a chosen unit matches no case and has no fallback.
+Id unitOf(AttributeCalculation& ac, DDLong context, OwnedTemporaries& temporaries, const UnitRow& row) {
+    if (row.selector == Id{}) return row.unit;  // a fixed unit variable: nothing is read
+    CDDCommonVariant selector;
+    selector = readCurrentValue(ac, context, temporaries, row.selector);
+    for (const UnitCase& c : row.cases)
+        if (selector == CDDCommonVariant(static_cast<int>(c.value))) return c.unit;
+    return row.unit;
+}
+
+CDDObject* calcUnit(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
+    const auto& row = *static_cast<const UnitRow*>(rowPtr);
+    auto* relation = static_cast<CDDUnit*>(object);
+    {
+        OwnedTemporaries temporaries;
+        if (const Id unit = unitOf(ac, context, temporaries, row); unit != Id{}) relation->putUnit(ac.definition(unit));
+        relation->setReread(new CDDVariableDefinitionSet);
+        for (Id member : row.reread) relation->getReread()->Insert(ac.definition(member));
+        relation->putAttributesAvailable(true);
+    }
+    return relation;
+}
+
+CDDObject* calcRefresh(AttributeCalculation& ac, DDLong, CDDObject* object, const void* rowPtr) {
+    const auto& row = *static_cast<const RefreshRow*>(rowPtr);
+    auto* relation = static_cast<CDDRefresh*>(object);
+    relation->setReread(new CDDVariableDefinitionSet);
+    for (Id v : row.reread) relation->getReread()->Insert(ac.definition(v));
+    relation->setChanged(new CDDVariableDefinitionSet);
+    for (Id v : row.changed) relation->getChanged()->Insert(ac.definition(v));
+    relation->putAttributesAvailable(true);
+    return relation;
+}
+
+CDDObject* calcCollection(AttributeCalculation& ac, DDLong, CDDObject* object, const void* rowPtr) {
+    const auto& row = *static_cast<const CollectionRow*>(rowPtr);
+    auto* collection = static_cast<CDDCollection*>(object);
+    collection->putLabel(CStrPP(""));
+    collection->setMemberSet(new CDDMemberSet);
+    for (const Member& m : row.members) {
+        auto* member = new CDDMember(CStrPP(m.name));
+        member->putDefinition(ac.definition(m.item));
+        member->putDescription(CStrPP(m.description));
+        member->putHelp(CStrPP(m.help));
+        collection->getMemberSet()->Add(*member);
+        delete member;
+    }
+    collection->putAttributesAvailable(true);
+    return collection;
+}
+
+template <class Row>
+std::vector<ItemBinding> bindRows(std::span<const Row> rows, CalcFn calc) {
+    std::vector<ItemBinding> bindings;
+    for (const Row& r : rows) bindings.push_back({num(r.id), calc, nullptr, &r});
+    return bindings;
+}
+
+}  // namespace
+
+std::vector<ItemBinding> bindUnits(std::span<const UnitRow> rows) { return bindRows(rows, calcUnit); }
+std::vector<ItemBinding> bindRefreshes(std::span<const RefreshRow> rows) { return bindRows(rows, calcRefresh); }
+std::vector<ItemBinding> bindCollections(std::span<const CollectionRow> rows) { return bindRows(rows, calcCollection); }
+
+}  // namespace dtm::forms
