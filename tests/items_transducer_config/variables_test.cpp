@@ -450,12 +450,47 @@ TEST_F(ConfigTest, CorrectedValuesAreListedOnlyOnTheVeredo83) {
     }
 }
 
-TEST_F(ConfigTest, VolumeFlowGroupListsItsStatusOnly) {
-    auto menu = calc<CDDMenu>(Id::Group_display_volume_flow);
-    std::vector<std::string> listed;
-    for (const CDDMenuItem& i : menu->getMenuItems()->items()) listed.push_back(i.definition()->getName().str());
-    EXPECT_EQ(listed, (std::vector<std::string>{"trans1_volume_flow_status_quality", "trans1_volume_flow_status_limit"}));
-    EXPECT_FALSE(menu->help().has_value());
+TEST_F(ConfigTest, ConstantMenusListTheirValues) {
+    struct Case {
+        Id menu;
+        std::string label;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        // The volume flow's status, not the value itself.
+        {Id::Group_display_volume_flow, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
+         {"trans1_volume_flow_status_quality", "trans1_volume_flow_status_limit"}},
+        {Id::Val_density_display, "Density value  |de|Dichtewert", {"trans1_density"}},
+        {Id::Val_temperature_display, "Temperature  |de|Temperatur", {"trans1_temperature_value"}},
+    };
+    for (const Case& c : cases) {
+        auto menu = calc<CDDMenu>(c.menu);
+        std::vector<std::string> listed;
+        for (const CDDMenuItem& i : menu->getMenuItems()->items()) listed.push_back(i.definition()->getName().str());
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(menu->label()->str(), c.label);
+        EXPECT_FALSE(menu->help().has_value());
+        EXPECT_EQ(menu->access(), ddAccessTypeOffline);
+        EXPECT_TRUE(host().transcript.empty());
+    }
+}
+
+TEST_F(ConfigTest, EveryOtherItemIsCalculated) {
+    int calculated = 0;
+    for (auto [from, to] : {std::pair{219, 347}, std::pair{596, 609}})
+        for (DDLong id = from; id <= to; ++id) {
+            const Id item = static_cast<Id>(id);
+            std::unique_ptr<CDDObject> object;
+            switch (dtm::itemKind(id)) {
+            case dtm::ItemKind::Menu: object = calc<CDDMenu>(item); break;
+            case dtm::ItemKind::Method: object = calc<CDDMethod>(item); break;
+            case dtm::ItemKind::Unit: object = calc<CDDUnit>(item); break;
+            default: continue;
+            }
+            EXPECT_TRUE(object->getAttributesAvailable()) << name(item);
+            ++calculated;
+        }
+    EXPECT_EQ(calculated, 5 + 16 + 1);
 }
 
 TEST_F(ConfigTest, DensityUnitRereadsEveryDensityButTheSecondSetPoint) {
