@@ -6,7 +6,7 @@ namespace dtm::items {
 
 std::vector<ItemBinding> deviceConditionAndDisplay() {
     using namespace device;
-    return concat({conditionAndStatus(), identificationAndDisplay(), displayLines()});
+    return concat({conditionAndStatus(), setUnitToBus(), identificationAndDisplay(), displayLines()});
 }
 
 }  // namespace dtm::items
