@@ -26,14 +26,13 @@ void checkAlarmHysteresis(forms::MethodRun& run, const forms::MethodRow&) {
         DDLong varId[2] = {};
         varId[0] = run.variableId(id.alarm_hys);
         varId[1] = run.variableId(id.out_unit);
-        // The host learns the identifiers through the first one.
         run.displayMessage(CStrPP(kHysteresisMessage),
                            {{"hi_hi_lim", CDDCommonVariant(hiHiLim)},
                             {"lo_lo_lim", CDDCommonVariant(loLoLim)},
                             {"hyst", CDDCommonVariant(hyst)},
                             {"hyst_new", CDDCommonVariant(hystNew)},
                             {"fDiff", CDDCommonVariant(fDiff)},
-                            {"var_id", CDDCommonVariant::ofLong(varId[0])}});
+                            {"var_id", CDDCommonVariant(varId)}});
     }
     run.saveValues();
 }
