@@ -9,11 +9,12 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -252,25 +253,48 @@ TEST_F(RegistryPath, NewFileGetsOrdinaryPermissions) {
 
 // ---- size ----
 
-std::string keyLine(int n) { return "[" + kParent + "\\Device " + std::to_string(n) + "]\r\n"; }
-
-TEST_F(RegistryPath, ManyKeysAndValuesReadInLinearTime) {
-    constexpr int kKeys = 40000;
+// n keys with a value each, then one key with n values.
+std::string manyKeys(int n) {
     std::string text = kHeader;
-    for (int n = 0; n < kKeys; ++n) text += keyLine(n) + "\"N\"=dword:00000001\r\n\r\n";
-    text += keyLine(kKeys);
-    for (int n = 0; n < kKeys; ++n) text += "\"Value " + std::to_string(n) + "\"=dword:00000002\r\n";
-    writeBytes(file_, text);
+    for (int k = 0; k < n; ++k) text += "[" + kParent + "\\Device " + std::to_string(k) + "]\r\n\"N\"=dword:00000001\r\n\r\n";
+    text += "[" + kParent + "\\Last]\r\n";
+    for (int k = 0; k < n; ++k) text += "\"Value " + std::to_string(k) + "\"=dword:00000002\r\n";
+    return text;
+}
 
-    const auto start = std::chrono::steady_clock::now();
-    const auto last = registry().read(kParent + "\\Device " + std::to_string(kKeys));
-    ASSERT_TRUE(last.has_value());
-    EXPECT_EQ(last->values.size(), static_cast<std::size_t>(kKeys));
+double cpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The shortest of three reads in processor time, so that a busy machine disturbs the measure little.
+double shortestRead(const RegistryFile& registry, std::size_t values) {
+    double shortest = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        const double start = cpuSeconds();
+        const auto key = registry.read(kParent + "\\Last");
+        shortest = std::min(shortest, cpuSeconds() - start);
+        EXPECT_EQ(key.value().values.size(), values);
+    }
+    return shortest;
+}
+
+TEST_F(RegistryPath, ReadingTimeGrowsInProportionToTheFile) {
+    constexpr int kKeys = 2500;
+    constexpr int kGrowth = 8;
+    writeBytes(file_, manyKeys(kKeys));
+    const double small = shortestRead(registry(), kKeys);
+    writeBytes(file_, manyKeys(kGrowth * kKeys));
+    const double large = shortestRead(registry(), kGrowth * kKeys);
+    // Eight times the keys and values take about eight times as long; looking each one up
+    // among those before took some fifty times as long (minutes for 40,000 keys).
+    EXPECT_LT(large, 20 * small) << small << " s, then " << large << " s";
+
     EXPECT_TRUE(registry().setValues(kDevice, {RegValue::dword("A", 1)}));
     EXPECT_EQ(registry().removeKey(kParent + "\\Device 0"), RemoveResult::Removed);
-    // Key by key lookups took minutes here; three passes over 3 MB take well under a second.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    EXPECT_TRUE(registry().read(kParent + "\\Device 39999").has_value());
+    EXPECT_TRUE(registry().read(kParent + "\\Device " + std::to_string(kGrowth * kKeys - 1)).has_value());
+    EXPECT_FALSE(registry().read(kParent + "\\Device 0").has_value());
 }
 
 // A valid registry of exactly the given size: one key whose text value pads it.
