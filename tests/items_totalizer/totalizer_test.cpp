@@ -345,6 +345,63 @@ TEST_P(TotalizerViews, TheOutputGroupShowsTheAlarmSumAsTheShortCollectionDescrib
                                         {"getCollectionObject", collectionName}}));
 }
 
+struct MemberView {
+    std::string name, item, description, help;
+    bool operator==(const MemberView&) const = default;
+};
+
+TEST_P(TotalizerViews, CollectionsNameTheirMembersWithoutHelp) {
+    const auto members = [](Id collection) {
+        auto c = calc<CDDCollection>(collection);
+        EXPECT_EQ(c->label()->str(), "");
+        std::vector<MemberView> out;
+        for (const CDDMember& m : c->memberSet()->items())
+            out.push_back({m.getName().str(), m.getDefinition().getName().str(), m.getDescription().str(),
+                           m.getHelp().str()});
+        EXPECT_TRUE(host().transcript.empty());
+        return out;
+    };
+    const std::string title(GetParam()->title);
+    EXPECT_EQ(members(id().collection), (std::vector<MemberView>{{"actual_mode", nameOf(id().actual_mode), title, ""},
+                                                                 {"out", nameOf(id().total_value), title, ""}}));
+    const std::vector<MemberView> blank = members(id().collection_blank);
+    ASSERT_EQ(blank.size(), 10u);
+    EXPECT_EQ(blank[1], (MemberView{"out", nameOf(id().total_value),
+                                    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida", ""}));
+    EXPECT_EQ(blank[8].name, "hi_alm_value");
+    EXPECT_EQ(blank[8].item, nameOf(id().hi_alm_value));
+    // Two blanks inside the Italian part.
+    EXPECT_NE(blank[8].description.find("|it|Valore di uscita superiore  avviso  |es|"), std::string::npos);
+    std::vector<std::string> names;
+    for (const MemberView& m : blank) names.push_back(m.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"actual_mode", "out", "lo_lo_alm_state", "lo_alm_state", "hi_alm_state",
+                                               "hi_hi_alm_state", "lo_lo_alm_value", "lo_alm_value", "hi_alm_value",
+                                               "hi_hi_alm_value"}));
+}
+
+TEST_P(TotalizerViews, TheOutputGroupTakesTheAlarmSumFromTheBlocksOwnShortCollection) {
+    // The host holds the short collection as the module calculates it.
+    host().putCollectionObject(*calc<CDDCollection>(id().collection_short));
+    auto group = calc<CDDMenu>(id().Group_display_out);
+    const CDDMenuItem& entry = group->getMenuItems()->items().at(3);
+    EXPECT_EQ(entry.definition()->getID(), num(id().current_state_alarm_sum));
+    EXPECT_EQ(entry.description()->str(),
+              "Alarm Summary  |de|Summenalarm  |fr|Alarme group\xE9" "e  |it|Allarme cumulativo  |es|Alarma agrupada");
+    EXPECT_EQ(entry.help()->str(), "");
+}
+
+TEST_P(TotalizerViews, OnlyTheFirstTotalizerHasTheRefreshRelation) {
+    if (id().refresh == Id{}) {
+        EXPECT_EQ(std::ranges::count(allIds(id()), Id::CR_1940_Tot2), 0);
+        return;
+    }
+    auto refresh = calc<CDDRefresh>(id().refresh);
+    ASSERT_TRUE(refresh->getAttributesAvailable());
+    EXPECT_EQ(names(refresh->getReread()->items()), std::vector<std::string>{nameOf(id().unit_tot)});
+    EXPECT_EQ(names(refresh->getChanged()->items()), std::vector<std::string>{nameOf(id().channel_new)});
+    EXPECT_TRUE(host().transcript.empty());
+}
+
 TEST_P(TotalizerViews, AlarmPagesShowTheLimitReadOnlyAndNoTimeStamp) {
     auto page = calc<CDDMenu>(id().Page_alarm_lo_alm);
     EXPECT_EQ(entries(*page), (std::vector<EntryView>{{nameOf(id().lo_alm_unacknowledged), false},

@@ -693,5 +693,6 @@ std::vector<ItemBinding> bindEach(Bind bind) {
 std::vector<ItemBinding> parameters();
 std::vector<ItemBinding> views();
 std::vector<ItemBinding> procedures();
+std::vector<ItemBinding> collectionsAndRefresh();
 
 }  // namespace dtm::items::totalizer

@@ -5,7 +5,8 @@ namespace dtm::items {
 
 std::vector<ItemBinding> totalizers() {
     std::vector<ItemBinding> out;
-    for (auto&& part : {totalizer::parameters(), totalizer::views(), totalizer::procedures()})
+    for (auto&& part : {totalizer::parameters(), totalizer::views(), totalizer::procedures(),
+                         totalizer::collectionsAndRefresh()})
         out.insert(out.end(), part.begin(), part.end());
     return out;
 }

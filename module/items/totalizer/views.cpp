@@ -3,6 +3,7 @@
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 #include "items/totalizer/lists.h"
+#include "items/totalizer/collections.h"
 #include "items/totalizer/totalizer.h"
 
 namespace dtm::items::totalizer {
@@ -63,7 +64,10 @@ constexpr auto onlinePages(const Totalizer& t) {
         }));
 }
 
-constexpr auto displayAndSimulation(const Totalizer& t) {
+// The member entry is checked against the block's short collection while compiling.
+template <const Totalizer& T>
+constexpr auto displayAndSimulation() {
+    const Totalizer& t = T;
     const TotalizerIds& id = t.id;
     return std::to_array<Step>({
         item(id.Page_display),
@@ -77,7 +81,7 @@ constexpr auto displayAndSimulation(const Totalizer& t) {
         item(id.Group_display_out),
             access(ddAccessTypeOffline), label(kOutputTitle), menuItems(),
             entry(id.actual_mode), readOnly(id.total_status_quality), readOnly(id.total_status_limit),
-            member(id.collection_short, "alarm_sum"sv),
+            member(kCollections<T>[1], "alarm_sum"sv),
         item(id.Group_display_in),
             access(ddAccessTypeOffline), label(kInputTitle), menuItems(), readOnly(id.channel),
         item(id.OnlineDialog_simulation),
@@ -116,7 +120,7 @@ constexpr auto simulationPage(const Totalizer& t, Id page, std::string_view titl
 
 template <const Totalizer& T>
 constexpr auto kMenuSteps =
-    join(onlinePages(T), displayAndSimulation(T),
+    join(onlinePages(T), displayAndSimulation<T>(),
          simulationPage(T, T.id.Page_simulation_output, kSimulationOutputTitle, T.id.Group_simulate_output),
          simulationPage(T, T.id.Page_simulation_output_TOT, kTotalizerSimulationTitle, T.id.Group_simulate_output_TOT));
 
