@@ -1,5 +1,5 @@
 // Validity rules as data: comparisons, and/or chains, the if-form and selects, all run by
-// the one evaluator in validity.cpp.
+// the one condition evaluator (frame/conditions.h) with the rule forms in validity.cpp.
 #pragma once
 
 #include <array>
@@ -8,64 +8,20 @@
 #include <initializer_list>
 
 #include "catalogue/items.h"
-#include "frame/current_values.h"
+#include "frame/conditions.h"
 
 namespace dtm::validity {
 
-// The library operator a comparison calls: ==, != or >.
+// Conditions are the one condition language (frame/conditions.h); a rule compares with
+// integer constants only.
 using Op = Cmp;
-
-// The variable's current value (left operand) against an integer constant (right operand).
-struct Comparison {
-    Id variable{};
-    Op op = Op::Eq;
-    int constant = 0;
-};
-
-constexpr Comparison eq(Id variable, int constant) { return {variable, Op::Eq, constant}; }
-constexpr Comparison ne(Id variable, int constant) { return {variable, Op::Ne, constant}; }
-constexpr Comparison gt(Id variable, int constant) { return {variable, Op::Gt, constant}; }
-
-// The largest condition, the Veredo 80 display format, holds nine comparisons.
-inline constexpr std::size_t kMaxComparisons = 9;
-
-// Comparisons joined by "and" form a group; the groups are joined by "or". A single
-// comparison is one group of one, an "or" chain is groups of one each.
-struct Condition {
-    std::array<Comparison, kMaxComparisons> terms{};
-    std::array<std::uint8_t, kMaxComparisons> groupEnd{};  // one past each group's last term
-    std::uint8_t termCount = 0;
-    std::uint8_t groupCount = 0;
-
-    constexpr Condition() = default;
-    constexpr Condition(Comparison c) { addGroup({c}); }  // implicit: one comparison is a condition
-
-    constexpr void addGroup(std::initializer_list<Comparison> group) {
-        for (const Comparison& c : group) terms[termCount++] = c;
-        groupEnd[groupCount++] = termCount;
-    }
-    constexpr void addGroups(const Condition& other) {
-        for (std::size_t g = 0, t = 0; g < other.groupCount; ++g) {
-            for (; t < other.groupEnd[g]; ++t) terms[termCount++] = other.terms[t];
-            groupEnd[groupCount++] = termCount;
-        }
-    }
-};
-
-template <class... C>
-constexpr Condition allOf(C... comparisons) {
-    Condition c;
-    c.addGroup({comparisons...});
-    return c;
-}
-
-// Each argument, a comparison or an allOf group, is one alternative.
-template <class... C>
-constexpr Condition anyOf(const C&... alternatives) {
-    Condition c;
-    (c.addGroups(Condition(alternatives)), ...);
-    return c;
-}
+using dtm::allOf;
+using dtm::anyOf;
+using dtm::Comparison;
+using dtm::Condition;
+using dtm::eq;
+using dtm::gt;
+using dtm::ne;
 
 enum class Form : std::uint8_t {
     Constant,   // answers `answer`, reads nothing

@@ -1,6 +1,6 @@
 #include "validity/validity.h"
 
-#include "frame/current_values.h"
+#include "frame/conditions.h"
 #include "validity/rule.h"
 
 namespace dtm::validity {
@@ -25,30 +25,8 @@ public:
 
 private:
     // Nothing is cached: each read asks the host for its container and the value anew.
-    const CDDCommonVariant& read(Id variable) { return readCurrentValue(ac_, context_, values_, variable); }
-
-    bool compare(const Comparison& c) {
-        const CDDCommonVariant& value = read(c.variable);
-        return compareValues(value, c.op, CDDCommonVariant(c.constant));
-    }
-
-    // Groups in order; within a group the first failing comparison ends it, the first group
-    // that holds throughout decides. Comparisons not reached read nothing.
-    bool holds(const Condition& c) {
-        std::size_t t = 0;
-        for (std::size_t g = 0; g < c.groupCount; ++g) {
-            bool all = true;
-            for (; t < c.groupEnd[g]; ++t) {
-                if (!compare(c.terms[t])) {
-                    all = false;
-                    t = c.groupEnd[g];
-                    break;
-                }
-            }
-            if (all) return true;
-        }
-        return false;
-    }
+    const CDDCommonVariant& read(Id variable) { return reader_.read(variable); }
+    bool holds(const Condition& c) { return reader_.holds(c); }
 
     bool select(const Rule& rule) {
         CDDCommonVariant value;
@@ -63,6 +41,7 @@ private:
     AttributeCalculation& ac_;
     const DDLong context_;
     OwnedTemporaries values_;
+    ConditionReader reader_{ac_, context_, values_};
 };
 
 }  // namespace

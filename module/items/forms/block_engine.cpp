@@ -10,9 +10,9 @@ namespace {
 DDLong blockNumber(AttributeCalculation& ac, DDLong context, OwnedTemporaries& temporaries, const BlockRow& row) {
     const BlockNumberChoice& choice = row.choice;
     if (choice.variable == Id{}) return row.number;
-    const CDDCommonVariant constant(static_cast<int>(choice.constant));
-    const CDDCommonVariant& current = readCurrentValue(ac, context, temporaries, choice.variable);
-    return compareValues(current, choice.cmp, constant) ? row.number : choice.otherwise;
+    ConditionReader reader(ac, context, temporaries);
+    return reader.compare({choice.variable, choice.cmp, v(static_cast<int>(choice.constant))}) ? row.number
+                                                                                              : choice.otherwise;
 }
 
 CDDObject* calcBlock(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {

@@ -28,23 +28,8 @@ public:
     }
 
 private:
-    const CDDCommonVariant* read(Id var) { return &readCurrentValue(ac_, context_, temporaries_, var); }
-
-    CDDCommonVariant value(const Value& x) {
-        const CDDCommonVariant operand = x.doubleOperand ? CDDCommonVariant(x.d) : CDDCommonVariant(static_cast<int>(x.i));
-        switch (x.kind) {
-        case Value::Int: return CDDCommonVariant(static_cast<int>(x.i));
-        case Value::Double: return CDDCommonVariant(x.d);
-        case Value::Text: return CDDCommonVariant(CStrPP(x.s));
-        case Value::ReadTimes: return *read(x.var) * operand;
-        case Value::ReadMinus: return *read(x.var) - operand;
-        case Value::ReadDivided: return *read(x.var) / operand;
-        case Value::ReadText: return CDDCommonVariant(read(x.var)->getString());
-        case Value::Read: return *read(x.var);
-        case Value::None: break;
-        }
-        return CDDCommonVariant();
-    }
+    const CDDCommonVariant* read(Id var) { return &reader_.read(var); }
+    CDDCommonVariant value(const Value& x) { return reader_.value(x); }
 
     // Computed values pass through the working value before they are handed on.
     const CDDCommonVariant& working(const Value& x) {
@@ -52,10 +37,7 @@ private:
         return working_;
     }
 
-    bool compare(const Step& s) {
-        const CDDCommonVariant constant = value(s.value);
-        return compareValues(*read(s.id), static_cast<Cmp>(s.a), constant);
-    }
+    bool compare(const Step& s) { return reader_.compare({s.id, static_cast<Cmp>(s.a), s.value}); }
 
     // The first step at nesting depth 0 from p that is one of the given ops.
     static const Step* find(const Step* p, const Step* end, std::initializer_list<Op> ops) {
@@ -71,7 +53,8 @@ private:
     }
 
     const Step* runIf(const Step* p, const Step* end) {
-        bool holds = compare(*p++);
+        bool holds = p->condition ? reader_.holds(*p->condition) : compare(*p);
+        ++p;
         // Chains are tested left to right and stop as soon as the answer is decided.
         for (; p < end && (p->op == Op::OrIf || p->op == Op::AndIf); ++p) {
             if (p->op == Op::OrIf && !holds) holds = compare(*p);
@@ -297,6 +280,7 @@ private:
     CDDCommonVariant working_;
     CStrPP format_;
     OwnedTemporaries temporaries_;
+    ConditionReader reader_{ac_, context_, temporaries_};
     CDDDefinitionList* building_ = nullptr;
     Actions buildingKind_ = Actions::PreEdit;
 };

@@ -2,7 +2,8 @@
 // subsystem, each item's description starting with item(Id::...). One engine runs it.
 //
 // Groups (label, help, class, type, handling, action lists, unit) are single steps that carry
-// their defaults-first sequence; conditions are If/OrIf/AndIf ... Else ... EndIf and
+// their defaults-first sequence; conditions are If(condition) ... Else ... EndIf (the one condition
+// language, frame/conditions.h), If/OrIf/AndIf chains folded left to right, and
 // Select/Case/DefaultCase/EndSelect, each comparison reading its variable anew.
 #pragma once
 
@@ -11,36 +12,11 @@
 #include <string_view>
 
 #include "catalogue/items.h"
-#include "frame/current_values.h"
+#include "frame/conditions.h"
 
 namespace dtm::forms {
 
 using namespace std::string_view_literals;
-
-// A constant, or the current value of a variable combined with a constant.
-struct Value {
-    enum Kind : std::uint8_t { None, Int, Double, Text, ReadTimes, ReadMinus, ReadDivided, ReadText, Read };
-    Kind kind = None;
-    bool doubleOperand = false;  // for the Read... kinds: the constant is d, else i
-    std::int32_t i = 0;
-    double d = 0.0;
-    std::string_view s;
-    Id var{};
-};
-
-constexpr Value v(int i) { return {.kind = Value::Int, .i = i}; }
-constexpr Value v(double d) { return {.kind = Value::Double, .d = d}; }
-constexpr Value v(std::string_view s) { return {.kind = Value::Text, .s = s}; }
-constexpr Value readTimes(Id var, double d) { return {.kind = Value::ReadTimes, .doubleOperand = true, .d = d, .var = var}; }
-constexpr Value readTimes(Id var, int i) { return {.kind = Value::ReadTimes, .i = i, .var = var}; }
-constexpr Value readMinus(Id var, double d) { return {.kind = Value::ReadMinus, .doubleOperand = true, .d = d, .var = var}; }
-constexpr Value readMinus(Id var, int i) { return {.kind = Value::ReadMinus, .i = i, .var = var}; }
-constexpr Value readDivided(Id var, double d) { return {.kind = Value::ReadDivided, .doubleOperand = true, .d = d, .var = var}; }
-constexpr Value readDivided(Id var, int i) { return {.kind = Value::ReadDivided, .i = i, .var = var}; }
-// The text of a variable's current value.
-constexpr Value readText(Id var) { return {.kind = Value::ReadText, .var = var}; }
-// A variable's current value as the host answers it, of whatever kind.
-constexpr Value currentValue(Id var) { return {.kind = Value::Read, .var = var}; }
 
 using dtm::Cmp;
 
@@ -81,6 +57,7 @@ struct Step {
     std::string_view text, text2;
     std::span<const Id> ids{};
     std::span<const EnumRow> list{};
+    const Condition* condition = nullptr;  // If(condition)
 };
 
 // ---- Item start ----
@@ -182,6 +159,10 @@ constexpr Step If(Id var, Cmp cmp, Value constant) { return ifCmp(Op::If, var, c
 constexpr Step OrIf(Id var, Cmp cmp, int constant) { return ifCmp(Op::OrIf, var, cmp, v(constant)); }
 constexpr Step OrIf(Id var, Cmp cmp, Value constant) { return ifCmp(Op::OrIf, var, cmp, constant); }
 constexpr Step AndIf(Id var, Cmp cmp, int constant) { return ifCmp(Op::AndIf, var, cmp, v(constant)); }
+// A condition of the one condition language, named at namespace scope:
+//   constexpr Condition kBoth = anyOf(allOf(eq(Id::a, 1), eq(Id::b, 2)), allOf(eq(Id::c, 3), eq(Id::d, 4)));
+//   If(kBoth), ..., Else(), ..., EndIf()
+constexpr Step If(const Condition& c) { return {.op = Op::If, .condition = &c}; }
 constexpr Step Else() { return {.op = Op::Else}; }
 constexpr Step EndIf() { return {.op = Op::EndIf}; }
 constexpr Step Select(Id var) { return {.op = Op::Select, .id = var}; }
