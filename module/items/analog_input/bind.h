@@ -35,5 +35,8 @@ std::vector<ItemBinding> bindBlock() {
 
 // One function per instance, each in its own file.
 std::vector<ItemBinding> block12();
+std::vector<ItemBinding> block13();
+std::vector<ItemBinding> block14();
+std::vector<ItemBinding> block15();
 
 }  // namespace dtm::items::analog_input

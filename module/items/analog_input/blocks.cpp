@@ -35,6 +35,9 @@ std::vector<ItemBinding> analogInputBlocks() {
     std::vector<ItemBinding> out = forms::bindMethods(kStatusLimitMethod);
     for (auto&& block : {
              block12(),
+             block13(),
+             block14(),
+             block15(),
          })
         out.insert(out.end(), block.begin(), block.end());
     return out;

@@ -205,8 +205,11 @@ constexpr std::array<IdOfKind, kIdCount> idsOf(const AnalogInputIds& ids) {
     }};
 }
 
+// The unit whose description is the block's own unit text.
+inline constexpr DDLong kTextUnit = 1995;
+
 // An extra unit row of a block's engineering-unit enumeration, added after `after` (0: at the
-// end, before the text unit 1995).
+// end, before the text unit 1995; kTextUnit: after it, last).
 struct UnitRows {
     DDLong after = 0;
     std::span<const forms::EnumRow> rows;

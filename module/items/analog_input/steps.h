@@ -166,10 +166,11 @@ constexpr void parameters(StepList& out, const AnalogInput& b) {
 // ---- Output unit, decimal point, linearisation, fail-safe, unit text ----
 
 // The shared unit table with the block's own rows inserted, then the text unit 1995, whose
-// description is the block's unit text as the host reports it.
+// description is the block's unit text as the host reports it, then rows that follow it.
 constexpr void unitEnumerators(StepList& out, const AnalogInput& b) {
     std::span<const EnumRow> rest = shared::kEngineeringUnits;
     for (const UnitRows& extra : b.unitRows) {
+        if (extra.after == kTextUnit) continue;
         std::size_t at = rest.size();
         if (extra.after != 0) {
             at = 0;
@@ -182,7 +183,9 @@ constexpr void unitEnumerators(StepList& out, const AnalogInput& b) {
         rest = rest.subspan(at);
     }
     if (!rest.empty()) out({enumerators(rest)});
-    out({enumeratorOfValue(1995, b.id.out_unit_text)});
+    out({enumeratorOfValue(kTextUnit, b.id.out_unit_text)});
+    for (const UnitRows& extra : b.unitRows)
+        if (extra.after == kTextUnit) out({enumerators(extra.rows)});
 }
 
 constexpr void outputUnit(StepList& out, const AnalogInput& b) {
