@@ -185,10 +185,14 @@ constexpr BlockRow kBlockItem[] = {{.id = T.id.block, .type = BlockType::Functio
 
 std::vector<ItemBinding> parameters() {
     return bindEach([]<const Totalizer& T>() {
-        static_assert(everyItemNamed(kParameterSteps<T>));
+        static_assert(everyItemNamed(kParameterSteps<T>) && checkUnits(kUnitRelation<T>));
         std::vector<ItemBinding> out = bindSteps(kParameterSteps<T>);
-        for (auto&& more : {bindUnits(kUnitRelation<T>), T.blockNumber ? bindBlocks(kBlockItem<T>) : std::vector<ItemBinding>{}})
-            out.insert(out.end(), more.begin(), more.end());
+        const std::vector<ItemBinding> unit = bindUnits(kUnitRelation<T>);
+        out.insert(out.end(), unit.begin(), unit.end());
+        if constexpr (T.blockNumber != 0) {
+            const std::vector<ItemBinding> block = bindBlocks(kBlockItem<T>);
+            out.insert(out.end(), block.begin(), block.end());
+        }
         return out;
     });
 }
