@@ -101,6 +101,7 @@ constexpr UnitRow kDensityUnit[] = {
     {.id = Id::TB_UNIT_DENSITY, .unit = Id::trans1_density_units, .reread = kDensityValued},
 };
 // clang-format on
+static_assert(checkUnits(kDensityUnit));
 
 }  // namespace
 
