@@ -1,7 +1,12 @@
-// The hysteresis check and the status-limit procedure, with the host calls they make.
+// The hysteresis check of every instance and the status-limit procedure, with the host calls
+// they make.
 #include <cmath>
 
 #include "analog_input_fixture.h"
+#include "items/analog_input/block12.h"
+#include "items/analog_input/block13.h"
+#include "items/analog_input/block14.h"
+#include "items/analog_input/block15.h"
 
 namespace analog_input_test {
 namespace {
@@ -13,30 +18,36 @@ const std::string kMessage =
     "è valida e viene, pertanto impostata al 5 % dei valori limite.  |es|La histéresis de la alarma no es válida, por "
     "lo que se ajustará al 5% de los límites de la alarma.";
 
-const Calls kReads = {{"getFloatValue", "func12_AI_hi_hi_lim"},
-                      {"getFloatValue", "func12_AI_lo_lo_lim"},
-                      {"getFloatValue", "func12_AI_alarm_hys"}};
-
-// The correction of an invalid hysteresis, up to and including the message's abort check.
-Calls correction(const std::string& written) {
-    return {{"putFloatValue", "func12_AI_alarm_hys=" + written},
-            {"getVariableId", "func12_AI_alarm_hys"},
-            {"isAbortPending", "false"},
-            {"getVariableId", "func12_AI_out_unit"},
-            {"isAbortPending", "false"}};
-}
+using dtm::items::analog_input::AnalogInput;
+using dtm::items::analog_input::AnalogInputIds;
 
 Calls operator+(Calls a, const Calls& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-class HysteresisCheck : public ProcedureTest {
+// Each block's check names its own limits, hysteresis and unit.
+class HysteresisCheck : public ProcedureTest, public testing::WithParamInterface<const AnalogInput*> {
 protected:
+    const AnalogInputIds& id() const { return GetParam()->id; }
     void limits(CDDCommonVariant hiHi, CDDCommonVariant loLo, CDDCommonVariant hys) {
-        set(Id::func12_AI_hi_hi_lim, hiHi);
-        set(Id::func12_AI_lo_lo_lim, loLo);
-        set(Id::func12_AI_alarm_hys, hys);
+        set(id().hi_hi_lim, hiHi);
+        set(id().lo_lo_lim, loLo);
+        set(id().alarm_hys, hys);
+    }
+    DDLong check(bool suppressAbort = false) { return run(id().method_check_alarm_hys, suppressAbort); }
+    Calls reads() const {
+        return {{"getFloatValue", nameOf(id().hi_hi_lim)},
+                {"getFloatValue", nameOf(id().lo_lo_lim)},
+                {"getFloatValue", nameOf(id().alarm_hys)}};
+    }
+    // The correction of an invalid hysteresis, up to and including the message's abort check.
+    Calls correction(const std::string& written) const {
+        return {{"putFloatValue", nameOf(id().alarm_hys) + "=" + written},
+                {"getVariableId", nameOf(id().alarm_hys)},
+                {"isAbortPending", "false"},
+                {"getVariableId", nameOf(id().out_unit)},
+                {"isAbortPending", "false"}};
     }
     // The message with whatever locals it was handed.
     static Calls message() {
@@ -49,12 +60,19 @@ protected:
     }
 };
 
+INSTANTIATE_TEST_SUITE_P(EachBlock, HysteresisCheck,
+                         testing::Values(&dtm::items::analog_input::kBlock12, &dtm::items::analog_input::kBlock13,
+                                         &dtm::items::analog_input::kBlock14, &dtm::items::analog_input::kBlock15),
+                         [](const testing::TestParamInfo<const AnalogInput*>& info) {
+                             return "block" + std::to_string(info.param->number);
+                         });
+
 struct ValidCase {
     const char* what;
     CDDCommonVariant hiHi, loLo, hys;
 };
 
-TEST_F(HysteresisCheck, AValidHysteresisIsLeftAloneAndTheValuesAreKept) {
+TEST_P(HysteresisCheck, AValidHysteresisIsLeftAloneAndTheValuesAreKept) {
     const ValidCase cases[] = {
         {"zero with a span", 100.0f, 0.0f, 0.0f},
         {"below the span", 100.0f, 0.0f, 99.5f},
@@ -66,8 +84,8 @@ TEST_F(HysteresisCheck, AValidHysteresisIsLeftAloneAndTheValuesAreKept) {
         SCOPED_TRACE(c.what);
         SetUp();
         limits(c.hiHi, c.loLo, c.hys);
-        EXPECT_EQ(run(Id::method_check_func12_AI_alarm_hys), 0);
-        EXPECT_EQ(statements(), (kReads + Calls{{"saveValues", ""}}));
+        EXPECT_EQ(check(), 0);
+        EXPECT_EQ(statements(), (reads() + Calls{{"saveValues", ""}}));
     }
 }
 
@@ -77,7 +95,7 @@ struct InvalidCase {
     std::string written;
 };
 
-TEST_F(HysteresisCheck, AnInvalidHysteresisBecomesFivePercentOfTheSpan) {
+TEST_P(HysteresisCheck, AnInvalidHysteresisBecomesFivePercentOfTheSpan) {
     const InvalidCase cases[] = {
         {"equal to the span", 100.0f, 0.0f, 100.0f, "5"},
         {"negative", 100.0f, 0.0f, -1.0f, "5"},
@@ -90,19 +108,19 @@ TEST_F(HysteresisCheck, AnInvalidHysteresisBecomesFivePercentOfTheSpan) {
         SCOPED_TRACE(c.what);
         SetUp();
         limits(c.hiHi, c.loLo, c.hys);
-        EXPECT_EQ(run(Id::method_check_func12_AI_alarm_hys), 0);
-        EXPECT_EQ(statements(), (kReads + correction(c.written) + message() + Calls{{"saveValues", ""}}));
-        EXPECT_FLOAT_EQ(stored(Id::func12_AI_alarm_hys).getFloat(), std::stof(c.written));
+        EXPECT_EQ(check(), 0);
+        EXPECT_EQ(statements(), (reads() + correction(c.written) + message() + Calls{{"saveValues", ""}}));
+        EXPECT_FLOAT_EQ(stored(id().alarm_hys).getFloat(), std::stof(c.written));
     }
 }
 
-TEST_F(HysteresisCheck, TheLocalsGoToTheHostBeforeTheMessage) {
+TEST_P(HysteresisCheck, TheLocalsGoToTheHostBeforeTheMessage) {
     limits(10.0f, 30.0f, 20.0f);
-    run(Id::method_check_func12_AI_alarm_hys);
+    check();
     const Calls locals = callsOf("setMethodLocals");
     ASSERT_EQ(locals.size(), 1u);
     EXPECT_EQ(locals[0].detail, "hi_hi_lim=10 lo_lo_lim=30 hyst=20 hyst_new=1 fDiff=20 var_id=" +
-                                    std::to_string(dtm::num(Id::func12_AI_alarm_hys)));
+                                    std::to_string(dtm::num(id().alarm_hys)));
 }
 
 struct AbortCase {
@@ -110,14 +128,14 @@ struct AbortCase {
     std::size_t statementsBefore;
 };
 
-TEST_F(HysteresisCheck, AnAbortEndsTheRunWithoutKeepingTheValues) {
+TEST_P(HysteresisCheck, AnAbortEndsTheRunWithoutKeepingTheValues) {
     for (const AbortCase& c : {AbortCase{1, 5}, AbortCase{2, 7}, AbortCase{3, 10}}) {
         SCOPED_TRACE(c.check);
         SetUp();
         limits(100.0f, 0.0f, -1.0f);
         host().script.abortAtCheck = c.check;
-        EXPECT_EQ(run(Id::method_check_func12_AI_alarm_hys), -2);
-        Calls expected = kReads + correction("5") + message();
+        EXPECT_EQ(check(), -2);
+        Calls expected = reads() + correction("5") + message();
         expected.resize(c.statementsBefore);
         expected = expected + Calls{{"isAbortPending", "true"}, {"abortMethod", "0"}, {"putMethodResult", "-2"}};
         EXPECT_EQ(statements(), expected);
@@ -125,10 +143,10 @@ TEST_F(HysteresisCheck, AnAbortEndsTheRunWithoutKeepingTheValues) {
     }
 }
 
-TEST_F(HysteresisCheck, ASuppressedAbortLetsTheRunFinish) {
+TEST_P(HysteresisCheck, ASuppressedAbortLetsTheRunFinish) {
     limits(100.0f, 0.0f, -1.0f);
     host().script.abortAtCheck = 1;
-    EXPECT_EQ(run(Id::method_check_func12_AI_alarm_hys, true), 0);
+    EXPECT_EQ(check(true), 0);
     EXPECT_EQ(callsOf("isAbortPending").front().detail, "true");
     EXPECT_TRUE(callsOf("abortMethod").empty());
     EXPECT_EQ(callsOf("displayMessage").size(), 1u);
