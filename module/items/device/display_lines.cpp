@@ -4,6 +4,7 @@
 #include "items/device/device_items.h"
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::device {
 
@@ -15,12 +16,12 @@ namespace {
 // clang-format off
 
 // ---- Row texts of the assignments; a code means different quantities in different lists ----
-constexpr auto kOff = "Off  |de|Aus  |fr|fermé  |it|Più distante"sv;
-constexpr auto kMassFlow = "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"sv;
+constexpr auto kOff = kOffText;
+constexpr auto kMassFlow = kMassFlowText;
 constexpr auto kMassFlowPercent = "Mass flow in %  |de|Massefluss in %  |fr|Débit masse en %  |it|Portata massa %"sv;
-constexpr auto kVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"sv;
+constexpr auto kVolumeFlow = kVolumeFlowText;
 constexpr auto kVolumeFlowPercent = "Volume flow %  |de|Volumenfluss in %  |fr|Débit volumétrique en %  |it|Portata volumetrica %"sv;
-constexpr auto kCorrVolumeFlow = "cor. volume flow  |de|Normvolumenfluss"sv;
+constexpr auto kCorrVolumeFlow = kCorrVolumeFlowText;
 constexpr auto kCorrVolumeFlowPercent = "cor. volume flow %  |de|Normvolumenfluss in %"sv;
 constexpr auto kDensity = "Density  |de|Dichte"sv;
 constexpr auto kRefDensity = "Ref Density  |de|Normdichte"sv;

@@ -98,8 +98,8 @@ constexpr EnumRow kCorrectedVolumeFlowUnits[] = {
 };
 
 constexpr EnumRow kOffOn[] = {
-    {0, "Off  |de|Aus  |fr|fermé  |it|Più distante"sv, ""sv},
-    {1, "On  |de|Ein  |fr|allumé  |it|acceso"sv, ""sv},
+    {0, kOffText, ""sv},
+    {1, kOnText, ""sv},
 };
 
 constexpr EnumRow kFunctionBlocks[] = {
