@@ -213,38 +213,8 @@ constexpr void outputUnit(StepList& out, const AnalogInput& b) {
 
 // ---- Alarm records: unacknowledged, state, time stamp, subcode, value; all read only ----
 
-struct AlarmRecord {
-    Id unacknowledged, state, timeStamp, subcode, value;
-    std::string_view unacknowledgedLabel, stateHelp, subcodeHelp, valueLabel, valueHelp, noAlarm, alarm;
-};
-
-constexpr void alarmRecord(StepList& out, const AlarmRecord& r) {
-    out({item(r.unacknowledged), label(r.unacknowledgedLabel), help(" "sv), cls(kDynamic, kContained),
-         unsignedType(1), handling(Read)});
-    out({item(r.state), label(shared::kStatusLimitLabel), help(r.stateHelp), cls(kDynamic, kContained),
-         enumType(1, 0), defaultValue(v(0)), enumerator(0, r.noAlarm), enumerator(1, r.alarm), handling(Read)});
-    out({item(r.timeStamp), label(kTimeStampLabel), help(kTimeStampHelp), cls(kDynamic, kContained),
-         timeStampType(), handling(Read)});
-    out({item(r.subcode), label(kCauseLabel), help(r.subcodeHelp), cls(kDynamic, kContained), unsignedType(2),
-         handling(Read)});
-    out({item(r.value), label(r.valueLabel), help(r.valueHelp), cls(kDynamic, kContained), floatType(-1),
-         handling(Read)});
-}
-
 constexpr void alarmRecords(StepList& out, const AnalogInput& b) {
-    const AnalogInputIds& id = b.id;
-    alarmRecord(out, {id.hi_hi_alm_unacknowledged, id.hi_hi_alm_state, id.hi_hi_alm_time_stamp, id.hi_hi_alm_subcode,
-                      id.hi_hi_alm_value, kUnacknowledgedAlarmsLabel, kHiHiStateHelp, kHiHiSubcodeHelp,
-                      kAlarmValueLabel, kHiHiValueHelp, shared::kNoAlarm, kUpperLimitAlarm});
-    alarmRecord(out, {id.hi_alm_unacknowledged, id.hi_alm_state, id.hi_alm_time_stamp, id.hi_alm_subcode,
-                      id.hi_alm_value, kUnacknowledgedWarningsLabel, kHiStateHelp, kHiSubcodeHelp,
-                      kWarningValueLabel, kHiValueHelp, kNoWarning, kUpperLimitWarning});
-    alarmRecord(out, {id.lo_alm_unacknowledged, id.lo_alm_state, id.lo_alm_time_stamp, id.lo_alm_subcode,
-                      id.lo_alm_value, kUnacknowledgedWarningsLabel, kLoStateHelp, kLoSubcodeHelp,
-                      kWarningValueLabel, kLoValueHelp, kNoWarning, kLowerLimitWarning});
-    alarmRecord(out, {id.lo_lo_alm_unacknowledged, id.lo_lo_alm_state, id.lo_lo_alm_time_stamp, id.lo_lo_alm_subcode,
-                      id.lo_lo_alm_value, kUnacknowledgedAlarmsLabel, kLoLoStateHelp, kLoLoSubcodeHelp,
-                      kAlarmValueLabel, kLoLoValueHelp, shared::kNoAlarm, kLowerLimitAlarm});
+    for (const Step& s : shared::functionBlockAlarmRecords(b.id)) out(s);
 }
 
 // ---- Simulation record: the status procedure runs after every edit of the simulated status ----

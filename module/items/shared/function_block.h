@@ -173,4 +173,52 @@ constexpr auto functionBlockHeaderMembers(const StandardBlockIds& id) {
                 headerUnsigned(id.blk_num_parameters, kNumParametersLabel, kNumParametersHelp, 2));
 }
 
+// One alarm record's texts that the other three records do not share.
+struct AlarmRecordTexts {
+    std::string_view unacknowledgedLabel, stateHelp, noAlarm, limit, subcodeHelp, valueLabel, valueHelp;
+};
+
+inline constexpr AlarmRecordTexts kHiHiAlarmRecord = {kUnacknowledgedAlarmsLabel, kHiHiStateHelp, kNoAlarm,
+                                                      kUpperLimitAlarm, kHiHiSubcodeHelp, kAlarmValueLabel,
+                                                      kHiHiValueHelp};
+inline constexpr AlarmRecordTexts kHiAlarmRecord = {kUnacknowledgedWarningsLabel, kHiStateHelp, kNoWarning,
+                                                    kUpperLimitWarning, kHiSubcodeHelp, kWarningValueLabel,
+                                                    kHiValueHelp};
+inline constexpr AlarmRecordTexts kLoAlarmRecord = {kUnacknowledgedWarningsLabel, kLoStateHelp, kNoWarning,
+                                                    kLowerLimitWarning, kLoSubcodeHelp, kWarningValueLabel,
+                                                    kLoValueHelp};
+inline constexpr AlarmRecordTexts kLoLoAlarmRecord = {kUnacknowledgedAlarmsLabel, kLoLoStateHelp, kNoAlarm,
+                                                      kLowerLimitAlarm, kLoLoSubcodeHelp, kAlarmValueLabel,
+                                                      kLoLoValueHelp};
+
+// One alarm record's five read-only variables.
+constexpr auto alarmRecord(const AlarmRecordTexts& r, Id unacknowledged, Id state, Id timeStamp, Id subcode,
+                           Id value) {
+    using namespace forms;
+    return std::to_array<Step>({
+        item(unacknowledged), label(r.unacknowledgedLabel), help(" "sv), cls(kDynamic, kContained), unsignedType(1),
+            handling(Read),
+        item(state), label(kStatusLimitLabel), help(r.stateHelp), cls(kDynamic, kContained), enumType(1, 0),
+            defaultValue(v(0)), enumerator(0, r.noAlarm), enumerator(1, r.limit), handling(Read),
+        item(timeStamp), label(kTimeStampLabel), help(kTimeStampHelp), cls(kDynamic, kContained), timeStampType(),
+            handling(Read),
+        item(subcode), label(kCauseLabel), help(r.subcodeHelp), cls(kDynamic, kContained), unsignedType(2),
+            handling(Read),
+        item(value), label(r.valueLabel), help(r.valueHelp), cls(kDynamic, kContained), floatType(), handling(Read),
+    });
+}
+
+// The four alarm records of any block's id row whose fields carry the record names.
+template <class Ids>
+constexpr auto functionBlockAlarmRecords(const Ids& id) {
+    return join(alarmRecord(kHiHiAlarmRecord, id.hi_hi_alm_unacknowledged, id.hi_hi_alm_state,
+                            id.hi_hi_alm_time_stamp, id.hi_hi_alm_subcode, id.hi_hi_alm_value),
+                alarmRecord(kHiAlarmRecord, id.hi_alm_unacknowledged, id.hi_alm_state, id.hi_alm_time_stamp,
+                            id.hi_alm_subcode, id.hi_alm_value),
+                alarmRecord(kLoAlarmRecord, id.lo_alm_unacknowledged, id.lo_alm_state, id.lo_alm_time_stamp,
+                            id.lo_alm_subcode, id.lo_alm_value),
+                alarmRecord(kLoLoAlarmRecord, id.lo_lo_alm_unacknowledged, id.lo_lo_alm_state,
+                            id.lo_lo_alm_time_stamp, id.lo_lo_alm_subcode, id.lo_lo_alm_value));
+}
+
 }  // namespace dtm::items::shared

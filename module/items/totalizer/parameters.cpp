@@ -122,51 +122,9 @@ constexpr auto unitAndControls(const Totalizer& t) {
     });
 }
 
-// One alarm record: the texts its five variables do not share with the other records.
-struct AlarmRecord {
-    std::string_view unacknowledgedLabel, stateHelp, noAlarmText, limitText, subcodeHelp, valueLabel, valueHelp;
-};
-
-constexpr AlarmRecord kHiHiRecord = {kUnacknowledgedAlarmsLabel, kHiHiStateHelp, kNoAlarm, kUpperLimitAlarm,
-                                     kHiHiSubcodeHelp, kAlarmValueLabel, kHiHiValueHelp};
-constexpr AlarmRecord kHiRecord = {kUnacknowledgedWarningsLabel, kHiStateHelp, kNoWarning, kUpperLimitWarning,
-                                   kHiSubcodeHelp, kWarningValueLabel, kHiValueHelp};
-constexpr AlarmRecord kLoRecord = {kUnacknowledgedWarningsLabel, kLoStateHelp, kNoWarning, kLowerLimitWarning,
-                                   kLoSubcodeHelp, kWarningValueLabel, kLoValueHelp};
-constexpr AlarmRecord kLoLoRecord = {kUnacknowledgedAlarmsLabel, kLoLoStateHelp, kNoAlarm, kLowerLimitAlarm,
-                                     kLoLoSubcodeHelp, kAlarmValueLabel, kLoLoValueHelp};
-
-constexpr auto alarmRecord(const AlarmRecord& r, Id unacknowledged, Id state, Id timeStamp, Id subcode, Id value) {
-    return std::to_array<Step>({
-        item(unacknowledged),
-            label(r.unacknowledgedLabel), help(" "sv), cls(kDynamic, kContained), unsignedType(1), handling(Read),
-        item(state),
-            label(kStatusLimitLabel), help(r.stateHelp), cls(kDynamic, kContained), enumType(1, 0), defaultValue(v(0)),
-            enumerator(0, r.noAlarmText), enumerator(1, r.limitText), handling(Read),
-        item(timeStamp),
-            label(kTimeStampLabel), help(kTimeStampHelp), cls(kDynamic, kContained), timeStampType(), handling(Read),
-        item(subcode),
-            label(kCauseLabel), help(r.subcodeHelp), cls(kDynamic, kContained), unsignedType(2), handling(Read),
-        item(value),
-            label(r.valueLabel), help(r.valueHelp), cls(kDynamic, kContained), floatType(), handling(Read),
-    });
-}
-
-constexpr auto alarmRecords(const Totalizer& t) {
-    const TotalizerIds& id = t.id;
-    return join(
-        alarmRecord(kHiHiRecord, id.hi_hi_alm_unacknowledged, id.hi_hi_alm_state, id.hi_hi_alm_time_stamp,
-                    id.hi_hi_alm_subcode, id.hi_hi_alm_value),
-        alarmRecord(kHiRecord, id.hi_alm_unacknowledged, id.hi_alm_state, id.hi_alm_time_stamp, id.hi_alm_subcode,
-                    id.hi_alm_value),
-        alarmRecord(kLoRecord, id.lo_alm_unacknowledged, id.lo_alm_state, id.lo_alm_time_stamp, id.lo_alm_subcode,
-                    id.lo_alm_value),
-        alarmRecord(kLoLoRecord, id.lo_lo_alm_unacknowledged, id.lo_lo_alm_state, id.lo_lo_alm_time_stamp,
-                    id.lo_lo_alm_subcode, id.lo_lo_alm_value));
-}
-
 template <const Totalizer& T>
-constexpr auto kParameterSteps = join(header(T), total(T), unitAndControls(T), alarmRecords(T));
+constexpr auto kParameterSteps = join(header(T), total(T), unitAndControls(T),
+                                      functionBlockAlarmRecords(T.id));
 
 // The values expressed in the totalizer unit.
 template <const Totalizer& T>
