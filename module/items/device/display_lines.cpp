@@ -155,6 +155,20 @@ constexpr DisplayLine kInfoMultiplex = {
     .assignLabel = kLine3Label, .assignHelp = "Assign line 3"sv, .assignDefault = 0,
     .percentLabel = kPercentLabel, .extras = kInfoLineExtras};
 
+// Each line's four ids are variables of that line and set: names with the line's suffix, the
+// multiplex set's with "_mult_", and the assignment, 100 % value, format and mode in that order.
+constexpr bool idFits(Id id, std::string_view setting, std::string_view suffix, bool multiplex) {
+    const std::string_view name = kItems[num(id)].name;
+    return kItems[num(id)].kind == ItemKind::Variable && name.ends_with(suffix) &&
+           name.find(setting) != std::string_view::npos && (name.find("_mult_") != std::string_view::npos) == multiplex;
+}
+constexpr bool lineFits(const DisplayLine& l, std::string_view suffix, bool multiplex) {
+    return idFits(l.assign, "assign_line", suffix, multiplex) && idFits(l.percent, "100pc_value", suffix, multiplex) &&
+           idFits(l.format, "format", suffix, multiplex) && idFits(l.mode, "display_mode", suffix, multiplex);
+}
+static_assert(lineFits(kAdditionalLine, "_add", false) && lineFits(kAdditionalMultiplex, "_add", true) &&
+              lineFits(kInfoLine, "_info", false) && lineFits(kInfoMultiplex, "_info", true));
+
 // ---- The main line, its multiplex set and line 2 ----
 
 constexpr std::array kMainAssignment = {

@@ -43,6 +43,15 @@ constexpr IdentString kIdentStrings[] = {
 };
 // clang-format on
 
+// Every row names a registered string variable.
+constexpr bool stringsFit(std::span<const IdentString> rows) {
+    for (const IdentString& r : rows)
+        if (kItems[num(r.id)].kind != ItemKind::Variable || kItems[num(r.id)].registeredType != ddVariableTypeString)
+            return false;
+    return true;
+}
+static_assert(stringsFit(kIdentStrings) && std::size(kIdentStrings) == 17);
+
 constexpr std::size_t kIdentStringSteps = 7;
 
 template <std::size_t N>
