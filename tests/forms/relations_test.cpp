@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(Relations, CollectionMembersAndMenuEntriesNamingThem) {
-    const auto collection = calc<CDDCollection>(bindCollections({&kCollection, 1}).front());
+    const auto collection = calc<CDDCollection>(bindCollections(std::span(&kCollection, 1)).front());
     EXPECT_TRUE(host().transcript.empty());
     ASSERT_TRUE(collection.getAttributesAvailable());
     EXPECT_EQ(collection.label()->str(), "");

@@ -30,9 +30,9 @@ CDDObject* calcBlock(AttributeCalculation& ac, DDLong context, CDDObject* object
 
 }  // namespace
 
-std::vector<ItemBinding> bindBlocks(std::span<const BlockRow> rows) {
+std::vector<ItemBinding> bindBlocks(BlockRows rows) {
     std::vector<ItemBinding> bindings;
-    for (const BlockRow& r : rows) bindings.push_back({num(r.id), calcBlock, nullptr, &r});
+    for (const BlockRow& r : rows.rows) bindings.push_back({num(r.id), calcBlock, nullptr, &r});
     return bindings;
 }
 

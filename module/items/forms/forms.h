@@ -11,6 +11,7 @@
 #include "catalogue/command_table.h"
 #include "frame/attribute_calculation.h"
 #include "frame/helpers.h"
+#include "items/forms/checks.h"
 #include "items/forms/steps.h"
 
 namespace dtm::forms {
@@ -18,7 +19,8 @@ namespace dtm::forms {
 // ---- Variables and menus ----
 
 // Bindings for every item described in a step stream (variables and menus).
-std::vector<ItemBinding> bindSteps(std::span<const Step> stream);
+// The stream is checked while compiling (checks.h).
+std::vector<ItemBinding> bindSteps(CheckedSteps stream);
 
 // ---- Commands ----
 
@@ -66,7 +68,8 @@ struct BlockRow {
     BlockNumberChoice choice{};
 };
 
-std::vector<ItemBinding> bindBlocks(std::span<const BlockRow> rows);
+using BlockRows = CheckedRows<BlockRow, rowsOfKind<BlockRow, ItemKind::Block>>;
+std::vector<ItemBinding> bindBlocks(BlockRows rows);
 
 // ---- Unit relations ----
 
@@ -86,8 +89,6 @@ struct UnitRow {
     std::span<const UnitCase> cases{};
 };
 
-std::vector<ItemBinding> bindUnits(std::span<const UnitRow> rows);
-
 // ---- The refresh relation ----
 
 struct RefreshRow {
@@ -95,8 +96,6 @@ struct RefreshRow {
     std::span<const Id> reread;   // read again, in insertion order,
     std::span<const Id> changed;  // when one of these changes
 };
-
-std::vector<ItemBinding> bindRefreshes(std::span<const RefreshRow> rows);
 
 // ---- Collections ----
 
@@ -119,8 +118,6 @@ struct CollectionRow {
         return false;
     }
 };
-
-std::vector<ItemBinding> bindCollections(std::span<const CollectionRow> rows);
 
 // A menu entry for a member of a described collection, checked while compiling.
 consteval Step member(const CollectionRow& collection, std::string_view memberName,
@@ -166,6 +163,10 @@ constexpr bool checkCollections(std::span<const CollectionRow> rows) {
     return true;
 }
 
+std::vector<ItemBinding> bindUnits(CheckedRows<UnitRow, checkUnits> rows);
+std::vector<ItemBinding> bindRefreshes(CheckedRows<RefreshRow, checkRefreshes> rows);
+std::vector<ItemBinding> bindCollections(CheckedRows<CollectionRow, checkCollections> rows);
+
 // ---- Methods ----
 
 class MethodRun;
@@ -184,7 +185,8 @@ struct MethodRow {
     Id source{}, target{};
 };
 
-std::vector<ItemBinding> bindMethods(std::span<const MethodRow> rows);
+using MethodRows = CheckedRows<MethodRow, rowsOfKind<MethodRow, ItemKind::Method>>;
+std::vector<ItemBinding> bindMethods(MethodRows rows);
 
 // The thrown abort: leaves the statements of a body at once.
 struct MethodAborted {

@@ -176,9 +176,9 @@ DDLong execMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, D
 
 }  // namespace
 
-std::vector<ItemBinding> bindMethods(std::span<const MethodRow> rows) {
+std::vector<ItemBinding> bindMethods(MethodRows rows) {
     std::vector<ItemBinding> bindings;
-    for (const MethodRow& r : rows) bindings.push_back({num(r.id), calcMethod, execMethod, &r});
+    for (const MethodRow& r : rows.rows) bindings.push_back({num(r.id), calcMethod, execMethod, &r});
     return bindings;
 }
 

@@ -66,8 +66,12 @@ std::vector<ItemBinding> bindRows(std::span<const Row> rows, CalcFn calc) {
 
 }  // namespace
 
-std::vector<ItemBinding> bindUnits(std::span<const UnitRow> rows) { return bindRows(rows, calcUnit); }
-std::vector<ItemBinding> bindRefreshes(std::span<const RefreshRow> rows) { return bindRows(rows, calcRefresh); }
-std::vector<ItemBinding> bindCollections(std::span<const CollectionRow> rows) { return bindRows(rows, calcCollection); }
+std::vector<ItemBinding> bindUnits(CheckedRows<UnitRow, checkUnits> rows) { return bindRows(rows.rows, calcUnit); }
+std::vector<ItemBinding> bindRefreshes(CheckedRows<RefreshRow, checkRefreshes> rows) {
+    return bindRows(rows.rows, calcRefresh);
+}
+std::vector<ItemBinding> bindCollections(CheckedRows<CollectionRow, checkCollections> rows) {
+    return bindRows(rows.rows, calcCollection);
+}
 
 }  // namespace dtm::forms

@@ -297,7 +297,8 @@ CDDObject* calcSteps(AttributeCalculation& ac, DDLong context, CDDObject* object
 
 }  // namespace
 
-std::vector<ItemBinding> bindSteps(std::span<const Step> stream) {
+std::vector<ItemBinding> bindSteps(CheckedSteps checked) {
+    const std::span<const Step> stream = checked.steps;
     // The item spans live as long as the module; one list per stream.
     static std::deque<std::vector<ItemSteps>> storage;
     auto* spans = &storage.emplace_back();
