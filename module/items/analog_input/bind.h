@@ -7,6 +7,7 @@
 
 #include "items/analog_input/procedures.h"
 #include "items/analog_input/steps.h"
+#include "items/analog_input/views.h"
 #include "items/forms/forms.h"
 
 namespace dtm::items::analog_input {
@@ -25,10 +26,13 @@ inline constexpr forms::UnitRow kUnitRelation[] = {{B.id.out_scale_unit, B.id.ou
 
 template <const AnalogInput& B>
 std::vector<ItemBinding> bindBlock() {
+    static_assert(idsFitBlock(B));
+    // The display group lists the short view's alarm sum.
+    static_assert(kViews<B>[1].has("alarm_sum"sv));
     std::vector<ItemBinding> out;
     // The block's commands are rows of the one command table, bound with it.
     for (auto&& part : {forms::bindSteps(kSteps<B>), forms::bindUnits(kUnitRelation<B>),
-                        forms::bindMethods(std::span(&kHysteresisCheck<B>, 1))})
+                        forms::bindCollections(kViews<B>), forms::bindMethods(std::span(&kHysteresisCheck<B>, 1))})
         out.insert(out.end(), part.begin(), part.end());
     return out;
 }
