@@ -135,6 +135,19 @@ TEST_F(Commands, ReadAndWriteTwinsShareTheirParameter) {
     for (const auto& [address, items] : writes) EXPECT_TRUE(reads.contains(address)) << address.second;
 }
 
+TEST_F(Commands, SharedTransducerIndicesDifferOnlyInTheirVariable) {
+    const std::pair<Id, Id> pairs[] = {{Id::read_phys_hmi_mult_assign_line_info, Id::read_trans1_calc_mass_flow},
+                                       {Id::read_phys_hmi_mult_100pc_value_info, Id::read_trans1_actual_diameter}};
+    for (const auto& [mine, theirs] : pairs) {
+        SCOPED_TRACE(name(mine));
+        auto a = calc<CDDCommand>(mine);
+        auto b = calc<CDDCommand>(theirs);
+        EXPECT_EQ(a->block()->getName().str(), b->block()->getName().str());
+        EXPECT_EQ(a->index()->getValue(), b->index()->getValue());
+        EXPECT_NE(carried(*a), carried(*b));
+    }
+}
+
 TEST_F(Commands, CalculatedAlikeWhateverTheVariant) {
     for (Id id : {Id::read_phys_measid, Id::write_phys_hmi_assign_line_2, Id::read_phys_hmi_mult_assign_line}) {
         SCOPED_TRACE(name(id));
