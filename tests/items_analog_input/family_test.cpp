@@ -5,6 +5,8 @@
 #include "items/analog_input/block13.h"
 #include "items/analog_input/block14.h"
 #include "items/analog_input/block15.h"
+#include "items/analog_input/block5.h"
+#include "items/analog_input/block6.h"
 #include "items/analog_input/steps.h"
 #include "items/forms/forms.h"
 
@@ -116,12 +118,13 @@ std::vector<std::string> differingItems(const AnalogInput& row, std::span<const 
     const ToBlock12 map{row};
     const auto ours = byItem(kOurs, nullptr);
     const auto theirs = byItem(stream, &map);
-    EXPECT_EQ(ours.size(), theirs.size());
     EXPECT_EQ(ours.size(), 75u + 25u);
     std::vector<std::string> differing;
+    std::size_t missing = 0;
     for (const auto& [id, steps] : ours) {
         if (!theirs.contains(id)) {
             differing.push_back("missing " + nameOf(id));
+            ++missing;
             continue;
         }
         const Stream& other = theirs.at(id);
@@ -129,6 +132,7 @@ std::vector<std::string> differingItems(const AnalogInput& row, std::span<const 
         for (std::size_t i = 0; same && i < steps.size(); ++i) same = sameStep(steps[i], other[i], map);
         if (!same) differing.push_back(nameOf(id));
     }
+    EXPECT_EQ(theirs.size() + missing, ours.size());
     return differing;
 }
 
@@ -149,7 +153,7 @@ TEST(Family, AMadeUpRowDiffersFromBlock12OnlyInItsInstanceValues) {
     EXPECT_EQ(differingItems(kMadeUp, kTheirs), differing);
 }
 
-// The corrected volume flow, density and reference density blocks: their own channel and
+// The corrected volume flow, density, reference density and temperature blocks: their own channel and
 // unit table, their alarm menus online; every other item as block 12's.
 TEST(Family, TheInstancesDifferFromBlock12OnlyInChannelUnitAndAlarmMenus) {
     const std::vector<std::string> differing =
@@ -157,6 +161,19 @@ TEST(Family, TheInstancesDifferFromBlock12OnlyInChannelUnitAndAlarmMenus) {
     EXPECT_EQ(differingItems(kBlock13, kSteps<kBlock13>), differing);
     EXPECT_EQ(differingItems(kBlock14, kSteps<kBlock14>), differing);
     EXPECT_EQ(differingItems(kBlock15, kSteps<kBlock15>), differing);
+    // The temperature block also filters for one second by default.
+    const std::vector<std::string> block6 = {"func12_AI_pv_ftime", "func12_AI_channel", "func12_AI_out_unit"};
+    EXPECT_EQ(differingItems(kBlock6, kSteps<kBlock6>), kAlarmMenus + block6);
+}
+
+// The mass flow block leaves its output unit and four range values to the late block parameters.
+TEST(Family, Block5LeavesItsLateParametersOut) {
+    const std::vector<std::string> differing =
+        kAlarmMenus + std::vector<std::string>{"func12_AI_channel", "missing func12_AI_pv_upper_range_value",
+                                               "missing func12_AI_pv_lower_range_value",
+                                               "missing func12_AI_out_upper_range_value",
+                                               "missing func12_AI_out_lower_range_value", "missing func12_AI_out_unit"};
+    EXPECT_EQ(differingItems(kBlock5, kSteps<kBlock5>), differing);
 }
 
 class MadeUpBlock : public ModuleTest {

@@ -1,10 +1,14 @@
-// Blocks 13, 14 and 15 through the frame: what each shows of its own (unit table, channel) and
+// Blocks 13, 14, 15, 5 and 6 through the frame: what each shows of its own (unit table, channel) and
 // its commands, which address its own block at block 12's indices with block 12's layout.
+#include <cctype>
+
 #include "analog_input_fixture.h"
 #include "items/analog_input/block12.h"
 #include "items/analog_input/block13.h"
 #include "items/analog_input/block14.h"
 #include "items/analog_input/block15.h"
+#include "items/analog_input/block5.h"
+#include "items/analog_input/block6.h"
 
 namespace analog_input_test {
 namespace {
@@ -31,6 +35,8 @@ const UnitCase kUnitCases[] = {
      281, "Density  |de|Dichte"},
     {&dtm::items::analog_input::kBlock15, 543, 34405, 0, {1551, 1552}, {1566, 1996, 1998, 1999, 1997, 1995, 34405},
      402, "Ref Density  |de|Normdichte"},
+    {&dtm::items::analog_input::kBlock6, 542, 1001, 1999, {1551, 1552}, {1566, 1996, 1998, 1999, 1997, 1995},
+     285, "Temperature  |de|Temperatur"},
 };
 
 class InstancesTest : public ModuleTest {};
@@ -70,7 +76,15 @@ std::string shape(const CDDCommand& command, int number) {
         for (const CDDDataItem& d : list->items())
             names += " " + d.reference().definition()->getName().str() + "/" + std::to_string(*d.mask());
     const std::string digits = std::to_string(number);
-    for (std::size_t at; (at = names.find(digits)) != std::string::npos;) names.replace(at, digits.size(), "NN");
+    // Only whole numbers: block 5's digit also stands in the mask 252.
+    for (std::size_t at = 0; (at = names.find(digits, at)) != std::string::npos;) {
+        const auto digit = [&](std::size_t i) { return i < names.size() && std::isdigit(static_cast<unsigned char>(names[i])); };
+        if ((at > 0 && digit(at - 1)) || digit(at + digits.size())) {
+            at += digits.size();
+            continue;
+        }
+        names.replace(at, digits.size(), "NN");
+    }
     return std::to_string(command.index()->getValue()) + " " +
            std::to_string(command.operation().value_or(enumDDCommandOperationType{})) + " " + names;
 }
@@ -78,7 +92,8 @@ std::string shape(const CDDCommand& command, int number) {
 TEST_F(InstancesTest, CommandsAreBlock12sOnTheirOwnBlock) {
     const auto ours = idsOf(kBlock12.id);
     for (const AnalogInput* block : {&dtm::items::analog_input::kBlock13, &dtm::items::analog_input::kBlock14,
-                                     &dtm::items::analog_input::kBlock15}) {
+                                     &dtm::items::analog_input::kBlock15, &dtm::items::analog_input::kBlock5,
+                                     &dtm::items::analog_input::kBlock6}) {
         const auto theirs = idsOf(block->id);
         int commands = 0;
         for (std::size_t i = 0; i < theirs.size(); ++i) {

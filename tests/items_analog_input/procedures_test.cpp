@@ -7,6 +7,8 @@
 #include "items/analog_input/block13.h"
 #include "items/analog_input/block14.h"
 #include "items/analog_input/block15.h"
+#include "items/analog_input/block5.h"
+#include "items/analog_input/block6.h"
 
 namespace analog_input_test {
 namespace {
@@ -62,7 +64,8 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(EachBlock, HysteresisCheck,
                          testing::Values(&dtm::items::analog_input::kBlock12, &dtm::items::analog_input::kBlock13,
-                                         &dtm::items::analog_input::kBlock14, &dtm::items::analog_input::kBlock15),
+                                         &dtm::items::analog_input::kBlock14, &dtm::items::analog_input::kBlock15,
+                                         &dtm::items::analog_input::kBlock5, &dtm::items::analog_input::kBlock6),
                          [](const testing::TestParamInfo<const AnalogInput*>& info) {
                              return "block" + std::to_string(info.param->number);
                          });

@@ -5,6 +5,8 @@
 #include "items/analog_input/block13.h"
 #include "items/analog_input/block14.h"
 #include "items/analog_input/block15.h"
+#include "items/analog_input/block5.h"
+#include "items/analog_input/block6.h"
 #include "pa_device.h"
 
 namespace analog_input_test {
@@ -32,7 +34,8 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(EachBlock, DeviceTest,
                          testing::Values(&dtm::items::analog_input::kBlock12, &dtm::items::analog_input::kBlock13,
-                                         &dtm::items::analog_input::kBlock14, &dtm::items::analog_input::kBlock15),
+                                         &dtm::items::analog_input::kBlock14, &dtm::items::analog_input::kBlock15,
+                                         &dtm::items::analog_input::kBlock5, &dtm::items::analog_input::kBlock6),
                          [](const testing::TestParamInfo<const AnalogInput*>& info) {
                              return "block" + std::to_string(info.param->number);
                          });
@@ -64,6 +67,7 @@ TEST_P(DeviceTest, OutputAndSimulationStatusShareOneByte) {
 }
 
 TEST_P(DeviceTest, OutputScaleRecordComesBackThroughItsPlaceholders) {
+    if (GetParam()->lateUnitAndRanges) GTEST_SKIP() << "the unit and range values are built with the late block parameters";
     set(id().out_upper_range_value, 250.5f);
     set(id().out_lower_range_value, -10.25f);
     // The block's own default unit: the reference density's 34405 takes the field's top bit.

@@ -42,5 +42,7 @@ std::vector<ItemBinding> block12();
 std::vector<ItemBinding> block13();
 std::vector<ItemBinding> block14();
 std::vector<ItemBinding> block15();
+std::vector<ItemBinding> block5();
+std::vector<ItemBinding> block6();
 
 }  // namespace dtm::items::analog_input

@@ -38,6 +38,8 @@ std::vector<ItemBinding> analogInputBlocks() {
              block13(),
              block14(),
              block15(),
+             block5(),
+             block6(),
          })
         out.insert(out.end(), block.begin(), block.end());
     return out;

@@ -229,6 +229,7 @@ struct AnalogInput {
     std::span<const UnitRows> unitRows{};  // rows the block adds to the shared unit table
     int filterTimeDefault = 0;
     bool alarmMenusOnline = false;    // the alarm window and pages set online access after their items
+    bool lateUnitAndRanges = false;   // the output unit and the four range values are built with the late block parameters
 };
 
 // ---- Compile-time checks of a row ----

@@ -157,6 +157,7 @@ constexpr void parameters(StepList& out, const AnalogInput& b) {
         out({item(var), label(labelText), help(helpText), cls(kContained), floatType(-1), defaultValue(v(def)),
              handling(Read, Write)});
     };
+    if (b.lateUnitAndRanges) return;
     range(id.pv_upper_range_value, kUpperValueLabel, kPvUpperHelp, 100.0);
     range(id.pv_lower_range_value, kLowerValueLabel, kPvLowerHelp, 0.0);
     range(id.out_upper_range_value, kUpperValueLabel, kOutUpperHelp, 100.0);
@@ -190,10 +191,12 @@ constexpr void unitEnumerators(StepList& out, const AnalogInput& b) {
 
 constexpr void outputUnit(StepList& out, const AnalogInput& b) {
     const AnalogInputIds& id = b.id;
-    out({item(id.out_unit), label(shared::kUnitLabel), help(shared::kEngineeringUnitHelp), cls(kClass11, kContained),
-         enumType(2, b.unitMaxEnumIndex), defaultValue(v(b.unitDefault))});
-    unitEnumerators(out, b);
-    out({handling(Read, Write)});
+    if (!b.lateUnitAndRanges) {
+        out({item(id.out_unit), label(shared::kUnitLabel), help(shared::kEngineeringUnitHelp),
+             cls(kClass11, kContained), enumType(2, b.unitMaxEnumIndex), defaultValue(v(b.unitDefault))});
+        unitEnumerators(out, b);
+        out({handling(Read, Write)});
+    }
 
     out({item(id.out_decimal_point), label(kDecimalPointLabel), help(kDecimalPointHelp), cls(kContained),
          integerType(1), defaultValue(v(2))});
