@@ -30,10 +30,6 @@ CDDObject* calcBlock(AttributeCalculation& ac, DDLong context, CDDObject* object
 
 }  // namespace
 
-std::vector<ItemBinding> bindBlocks(BlockRows rows) {
-    std::vector<ItemBinding> bindings;
-    for (const BlockRow& r : rows.rows) bindings.push_back({num(r.id), calcBlock, nullptr, &r});
-    return bindings;
-}
+std::vector<ItemBinding> bindBlocks(BlockRows rows) { return bindRows(rows.rows, calcBlock); }
 
 }  // namespace dtm::forms

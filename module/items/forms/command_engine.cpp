@@ -100,15 +100,13 @@ std::vector<ItemBinding> bindCommandTable() {
 }
 
 std::vector<ItemBinding> bindCommands(std::span<const CommandRow> rows) {
-    std::vector<ItemBinding> bindings;
     for (const CommandRow& r : rows) {
         // A data item is written once: a row beside its subsystem may only repeat the table's.
         const commands::Command& c = tableRow(r.id);
         if (c.built() || !sameItems(r.dataItems(), c.dataItems()) || r.operation != c.operation())
             throw std::logic_error(std::string(itemName(r.id)) + ": describe the command in the command table only");
-        bindings.push_back({num(r.id), calcCommand, nullptr, &r});
     }
-    return bindings;
+    return bindRows(rows, calcCommand);
 }
 
 }  // namespace dtm::forms

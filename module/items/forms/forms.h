@@ -16,6 +16,15 @@
 
 namespace dtm::forms {
 
+// The one bind function of the row forms: each row's item gets the form's callbacks.
+template <class Row>
+std::vector<ItemBinding> bindRows(std::span<const Row> rows, CalcFn calc, ExecFn exec = nullptr) {
+    std::vector<ItemBinding> bindings;
+    bindings.reserve(rows.size());
+    for (const Row& r : rows) bindings.push_back({num(r.id), calc, exec, &r});
+    return bindings;
+}
+
 // ---- Variables and menus ----
 
 // Bindings for every item described in a step stream (variables and menus).

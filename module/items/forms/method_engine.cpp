@@ -176,10 +176,6 @@ DDLong execMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, D
 
 }  // namespace
 
-std::vector<ItemBinding> bindMethods(MethodRows rows) {
-    std::vector<ItemBinding> bindings;
-    for (const MethodRow& r : rows.rows) bindings.push_back({num(r.id), calcMethod, execMethod, &r});
-    return bindings;
-}
+std::vector<ItemBinding> bindMethods(MethodRows rows) { return bindRows(rows.rows, calcMethod, execMethod); }
 
 }  // namespace dtm::forms

@@ -57,13 +57,6 @@ CDDObject* calcCollection(AttributeCalculation& ac, DDLong, CDDObject* object, c
     return collection;
 }
 
-template <class Row>
-std::vector<ItemBinding> bindRows(std::span<const Row> rows, CalcFn calc) {
-    std::vector<ItemBinding> bindings;
-    for (const Row& r : rows) bindings.push_back({num(r.id), calc, nullptr, &r});
-    return bindings;
-}
-
 }  // namespace
 
 std::vector<ItemBinding> bindUnits(CheckedRows<UnitRow, checkUnits> rows) { return bindRows(rows.rows, calcUnit); }
