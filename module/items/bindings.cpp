@@ -17,6 +17,7 @@ const std::vector<ItemBinding>& allBindings() {
                  items::physicalBlock(),
                  items::deviceConditionAndDisplay(),
                  items::totalizers(),
+                 items::operatorMenus(),
              })
             bindings.insert(bindings.end(), part.begin(), part.end());
         return bindings;

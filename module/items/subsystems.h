@@ -14,5 +14,6 @@ std::vector<ItemBinding> analogInputBlocks();  // items/analog_input
 std::vector<ItemBinding> physicalBlock();  // items/physical
 std::vector<ItemBinding> deviceConditionAndDisplay();  // items/device
 std::vector<ItemBinding> totalizers();  // items/totalizer
+std::vector<ItemBinding> operatorMenus();  // items/device
 
 }  // namespace dtm::items

@@ -175,6 +175,7 @@ private:
             texts_->putLabel(CStrPP(s.text));
             break;
         case Op::LabelOnlyEmpty: texts_->putLabel(CStrPP("")); break;
+        case Op::LabelTextOnly: texts_->putLabel(CStrPP(s.text)); break;
         case Op::LabelOfValue:
             texts_->putLabel(CStrPP(""));
             texts_->putLabel(read(s.id)->getString());

@@ -32,6 +32,8 @@ enum class Op : std::uint8_t {
     MenuItems, Entry, MemberEntry,
     // Control.
     If, OrIf, AndIf, Else, EndIf, Select, Case, DefaultCase, EndSelect,
+    // The second half of a label chosen by a condition: the text alone.
+    LabelTextOnly,
 };
 
 // Action list kinds: variables use the first five, menus the last four.
@@ -66,6 +68,7 @@ constexpr Step item(Id id) { return {.op = Op::Item, .id = id}; }
 // ---- Texts: "" first, then the item's own text ----
 constexpr Step label(std::string_view t) { return {.op = Op::Label, .text = t}; }
 constexpr Step labelEmpty() { return {.op = Op::LabelOnlyEmpty}; }
+constexpr Step labelText(std::string_view t) { return {.op = Op::LabelTextOnly, .text = t}; }
 constexpr Step labelOfValue(Id var) { return {.op = Op::LabelOfValue, .id = var}; }
 constexpr Step help(std::string_view t) { return {.op = Op::Help, .text = t}; }
 constexpr Step constantUnit(std::string_view t) { return {.op = Op::ConstantUnit, .text = t}; }

@@ -1,0 +1,177 @@
+// The operator menus: entries, access, labels under the values their conditions read, and a walk
+// of every menu of the module checking that each entry names an item that exists.
+#include "built_module.h"
+
+namespace {
+
+using dtm::Id;
+using testsupport::Calls;
+using testsupport::readsOf;
+
+class OperatorMenus : public testsupport::SharedModuleTest<> {
+protected:
+    struct Shown {
+        std::vector<std::string> entries;  // name, with "/RO" or "/Q3" where qualified
+        std::string label;
+        std::optional<enumDDAccessType> access;
+    };
+    static Shown show(Id id) {
+        host().transcript.clear();
+        const auto menu = calc<CDDMenu>(id);
+        EXPECT_TRUE(menu->getAttributesAvailable());
+        EXPECT_FALSE(menu->help().has_value());
+        Shown out{{}, menu->label() ? menu->label()->str() : "(none)", menu->access()};
+        for (const CDDMenuItem& e : menu->getMenuItems()->items()) {
+            std::string n = e.definition()->getName().str();
+            if (e.qualification().mask() == 1u << ddMenuItemQualificationTypeReadOnly) n += "/RO";
+            if (e.qualification().mask() == 1u << ddMenuItemQualificationType3) n += "/Q3";
+            out.entries.push_back(n);
+        }
+        return out;
+    }
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(OperatorMenus, RootsDeviceMenusAndPlaceholdersAskNothing) {
+    struct Case {
+        Id id;
+        std::string label;
+        V entries;
+    };
+    const std::string yt = "Y t diagram  |de|Verlaufskurve  |fr|Diagramme  |it|Diagramma del tempo  |es|Curva de evoluci\xF3n";
+    const std::string main = "&Main Menu  |de|&Hauptmen\xFC  |fr|Menu &principal  |it|Menu P&rincipale  |es|&Men\xFA principal";
+    const std::string device = "&Device  |de|&Ger\xE4t  |fr|&Appareil  |it|&Dispositivo  |es|&Aparato";
+    const Case cases[] = {
+        {Id::OnlineWindow_yt, yt, {"Page_yt_unavailable"}},
+        {Id::Page_yt_unavailable, yt, {"Bar_yt_unavailable"}},
+        {Id::Bar_yt_unavailable, "Y t diagram not available !  |de|Verlaufskurve nicht verf\xFC" "gbar !", {"trans1_volume_flow_value"}},
+        {Id::Menu_Main_Specialist, main, {"Menu_File", "Menu_S_Device", "Menu_S_View", "Menu_Options", "Menu_Help"}},
+        {Id::Menu_Main_Maintenance, main, {"Menu_File", "Menu_M_Device", "Menu_M_View", "Menu_M_Options", "Menu_Help"}},
+        {Id::OnlineDialog_phys_ident_number, "Selection GSD  |de|Selection GSD", {"phys_ident_number"}},
+        {Id::Menu_S_Device, device,
+         {"std_NodeAddress", "std_LoadinDevice", "std_LoadinPC", "OnlineDialog_reset", "OnlineDialog_system_reset",
+          "Menu_S_reset_func", "Menu_S_simulation", "OnlineDialog_write_locking", "Menu_MSUE_Abgleich",
+          "OnlineDialog_phys_troubleshooting", "OnlineDialog_access_code", "meth_set_unit_to_bus"}},
+        {Id::Menu_M_Device, device, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(name(c.id));
+        const Shown s = show(c.id);
+        EXPECT_EQ(s.label, c.label);
+        EXPECT_EQ(s.access, ddAccessTypeOffline);
+        EXPECT_EQ(s.entries, c.entries);
+        EXPECT_TRUE(host().transcript.empty());
+    }
+}
+
+TEST_F(OperatorMenus, AdjustmentMenuByAccessStatus) {
+    struct Case {
+        int access;
+        int reads;
+        std::string zeroPoint;
+    };
+    for (const Case& c : {Case{2, 1, "OnlineDialog_Nullpunkt_abgleich_rw"}, Case{1, 2, "OnlineDialog_Nullpunkt_abgleich_rw"},
+                          Case{0, 2, "OnlineDialog_Nullpunkt_abgleich_r"}, Case{7, 2, "OnlineDialog_Nullpunkt_abgleich_r"}}) {
+        SCOPED_TRACE(c.access);
+        set(Id::trans1_status_access, CDDCommonVariant(DDLong{c.access}));
+        const Shown s = show(Id::Menu_MSUE_Abgleich);
+        EXPECT_EQ(s.entries, (V{c.zeroPoint, "OnlineDialog_Dichte_abgleich_komplett"}));
+        EXPECT_EQ(s.label, "Adjustment  |de|Abgleich");
+        EXPECT_EQ(s.access, ddAccessTypeOffline);
+        EXPECT_EQ(host().transcript, readsOf(std::vector<Id>(c.reads, Id::trans1_status_access)));
+    }
+}
+
+TEST_F(OperatorMenus, AdjustmentDialogs) {
+    struct Case {
+        Id id;
+        enumDDAccessType access;
+        std::string label80, label83;  // the same where the label does not depend on the variant
+        V entries;
+    };
+    const std::string zero = "Zeropoint adjust  |de|Nullpunkt abgl.";
+    const Case cases[] = {
+        {Id::OnlineDialog_Dichte_abgleich_komplett, ddAccessTypeOnline, "Density adjust  |de|Dichteabgleich",
+         "Density adjust (1 Point)  |de|Dichteabgleich (1 Punkt)",
+         {"OnlineDialog_Sollwert_Dichte", "OnlineDialog_Messstoff_ausmessen", "OnlineDialog_Dichte_abgleich",
+          "OnlineDialog_Original_wiederhestellen"}},
+        {Id::OnlineDialog_Dichte_abgleich_Zweipunkt, ddAccessTypeOffline, "Density adjust (2 Point)  |de|Dichteabgleich (2 Punkt)", "",
+         {"OnlineDialog_Sollwert_Dichte", "OnlineDialog_Messstoff_ausmessen", "OnlineDialog_Sollwert_Dichte_2",
+          "OnlineDialog_Messstoff_ausmessen_2", "OnlineDialog_Dichte_abgleich", "OnlineDialog_Original_wiederhestellen"}},
+        {Id::OnlineDialog_Sollwert_Dichte, ddAccessTypeOnline, "Ref.value density  |de|Sollwert Dichte",
+         "Ref.value density 1  |de|Sollwert Dichte 1",
+         {"trans1_density/RO", "trans1_density_ref_upper_range_value/RO", "trans1_density_ref_lower_range_value/RO",
+          "trans1_density_ref_value", "method_uebertragen_ref_Dichte"}},
+        {Id::OnlineDialog_Sollwert_Dichte_2, ddAccessTypeOffline, "Ref.value density 2  |de|Sollwert Dichte 2", "",
+         {"trans1_density/RO", "trans1_density_ref_2_value", "method_uebertragen_ref_2_Dichte"}},
+        {Id::OnlineDialog_Nullpunkt_abgleich_r, ddAccessTypeOnline, zero, "",
+         {"trans1_zero_point_adjust/Q3", "local_trans1_zero_point_adjust", "trans1_zero_point_qxv",
+          "method_uebertragen_trans1_zero_point_adjust"}},
+        {Id::OnlineDialog_Nullpunkt_abgleich_rw, ddAccessTypeOnline, zero, "", {"Page_Nullpunkt_abgleich_rw", "Page_Nullpunkt"}},
+        {Id::Page_Nullpunkt_abgleich_rw, ddAccessTypeOnline, zero, "",
+         {"trans1_zero_point_adjust/Q3", "local_trans1_zero_point_adjust", "trans1_zero_point_qxv"}},
+        {Id::Page_Nullpunkt_abgleich_r, ddAccessTypeOnline, zero, "",
+         {"trans1_zero_point_adjust/Q3", "local_trans1_zero_point_adjust", "trans1_zero_point_qxv",
+          "method_uebertragen_trans1_zero_point_adjust"}},
+        {Id::Page_Nullpunkt, ddAccessTypeOnline, "Zeropoint  |de|Nullpunkt  |fr|Zero  |it|Punto di zero", "",
+         {"trans1_zero_point_qxv"}},
+        {Id::OnlineDialog_Messstoff_ausmessen, ddAccessTypeOnline, "Analyzing.Meas.point  |de|Messst.ausmessen",
+         "Analyzing.Meas.point 1  |de|Messst.ausmessen 1",
+         {"trans1_service_testpoint_assign/Q3", "local_trans1_service_testpoint_assign",
+          "method_uebertragen_messtoff_ausmessen"}},
+        {Id::OnlineDialog_Messstoff_ausmessen_2, ddAccessTypeOffline, "Analyzing.Meas.point 2  |de|Messst.ausmessen 2", "",
+         {"trans1_service_testpoint_2_assign/Q3", "local_trans1_service_testpoint_2_assign",
+          "method_uebertragen_messtoff_ausmessen_2"}},
+        {Id::OnlineDialog_Dichte_abgleich, ddAccessTypeOnline, "Density adjust  |de|Dichteabgleich", "",
+         {"trans1_density_adjust_assign/Q3", "local_trans1_density_adjust_assign", "method_uebertragen_Dichte_abgleich"}},
+        {Id::OnlineDialog_Original_wiederhestellen, ddAccessTypeOnline, "Restore original  |de|Orig.Wiederherst", "",
+         {"trans1_restore_origin/Q3", "local_trans1_restore_origin", "method_uebertragen_original_wiederherstellen"}},
+    };
+    for (const Case& c : cases) {
+        for (int variant : {4, 8, 0}) {
+            SCOPED_TRACE(name(c.id) + " variant " + std::to_string(variant));
+            set(Id::phys_measid, CDDCommonVariant(DDLong{variant}));
+            const Shown s = show(c.id);
+            const bool conditional = !c.label83.empty();
+            EXPECT_EQ(s.label, conditional && variant != 4 ? c.label83 : c.label80);
+            EXPECT_EQ(s.access, c.access);
+            EXPECT_EQ(s.entries, c.entries);
+            EXPECT_EQ(host().transcript, conditional ? readsOf({Id::phys_measid}) : Calls{});
+        }
+    }
+}
+
+// Every menu the module answers: each entry names an item of the catalogue.
+TEST_F(OperatorMenus, EveryMenuEntryNamesAnExistingItem) {
+    int menus = 0;
+    for (DDLong id = 1; id <= dtm::kMaxItemId; ++id) {
+        if (dtm::itemKind(id) != dtm::ItemKind::Menu) continue;
+        host().transcript.clear();
+        const auto menu = calc<CDDMenu>(static_cast<Id>(id));
+        if (!menu->getAttributesAvailable()) continue;  // not built yet
+        std::size_t members = 0;
+        ++menus;
+        SCOPED_TRACE(name(static_cast<Id>(id)));
+        ASSERT_NE(menu->getMenuItems(), nullptr);
+        for (const CDDMenuItem& e : menu->getMenuItems()->items()) {
+            ASSERT_TRUE(e.definition().has_value());
+            const DDLong listed = e.definition()->getID();
+            // A member of a collection this host was not given comes back without an item; each
+            // such entry must stand for a member the menu asked for.
+            if (listed == 0) {
+                ++members;
+                continue;
+            }
+            ASSERT_TRUE(dtm::isItemId(listed)) << listed;
+            EXPECT_EQ(e.definition()->getName().str(), name(static_cast<Id>(listed)));
+            const dtm::ItemKind kind = dtm::itemKind(listed);
+            EXPECT_TRUE(kind == dtm::ItemKind::Variable || kind == dtm::ItemKind::Menu || kind == dtm::ItemKind::Method)
+                << e.definition()->getName().str();
+        }
+        EXPECT_LE(members, callsOf("getCollectionMember").size());
+    }
+    EXPECT_GT(menus, 30);
+}
+
+}  // namespace
