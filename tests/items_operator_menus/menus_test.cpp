@@ -142,6 +142,161 @@ TEST_F(OperatorMenus, AdjustmentDialogs) {
     }
 }
 
+// The per-block menus under the variant and the ident-number choice, with the host's reads.
+TEST_F(OperatorMenus, PerBlockMenusByVariantAndIdentNumber) {
+    const V all = {"func5", "func12", "func13", "func14", "func15", "func6", "func2", "func3", "func4"};
+    const V v80 = {"func5", "func12", "func14", "func6", "func2"};
+    const V profile = {"func5", "func14", "func6", "func2"};
+    auto of = [](const std::string& prefix, const V& blocks) {
+        V out;
+        for (const auto& b : blocks) out.push_back(prefix + b);
+        return out;
+    };
+    auto with = [](V head, const V& tail) { head.insert(head.end(), tail.begin(), tail.end()); return head; };
+    const Id m = Id::phys_measid, n = Id::phys_ident_number;
+    struct Case {
+        int measid, ident;
+        V display, diagnosis, simulation, reset, alarm;
+        std::vector<Id> displayReads, simulationReads, resetReads;
+    };
+    const V fixedDisplay = {"Page_display_trans1", "Page_display_ao"};
+    const V fixedDiagnosis = {"Page_diagnosis_general", "Page_diagnosis_phys_block"};
+    const V resetAll = {"OnlineDialog_reset_func2", "OnlineDialog_reset_func3", "OnlineDialog_reset_func4"};
+    const V reset1 = {"OnlineDialog_reset_func2"};
+    const std::string qxv = "OnlineDialog_qxv_simulation";
+    const Case cases[] = {
+        {8, 1, with(fixedDisplay, of("Page_display_", all)), with(fixedDiagnosis, of("Page_diagnosis_", all)),
+         with(of("OnlineDialog_simulation_", all), {qxv}), resetAll, of("OnlineWindow_S_alarm_", all),
+         {m, n, m, n}, {m, m, n, n}, {m, n}},
+        {4, 1, with(fixedDisplay, of("Page_display_", v80)), with(fixedDiagnosis, of("Page_diagnosis_", v80)),
+         with(of("OnlineDialog_simulation_", v80), {qxv}), reset1, of("OnlineWindow_S_alarm_", all),
+         {m, m, n, n}, {m, n, m, n}, {m}},
+        {8, 0, with(fixedDisplay, of("Page_display_", profile)), with(fixedDiagnosis, of("Page_diagnosis_", profile)),
+         with(of("OnlineDialog_simulation_", profile), {qxv}), reset1, of("OnlineWindow_S_alarm_", profile),
+         {m, n, m, n}, {m, m, n, n}, {m, n}},
+        {4, 0, with(fixedDisplay, of("Page_display_", profile)), with(fixedDiagnosis, of("Page_diagnosis_", profile)),
+         with(of("OnlineDialog_simulation_", profile), {qxv}), reset1, of("OnlineWindow_S_alarm_", profile),
+         {m, m, n, n}, {m, n, m, n}, {m}},
+        {5, 1, fixedDisplay, fixedDiagnosis, {qxv}, reset1, of("OnlineWindow_S_alarm_", all), {m, m, n}, {m, m, n}, {m}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("measid " + std::to_string(c.measid) + " ident " + std::to_string(c.ident));
+        set(m, CDDCommonVariant(DDLong{c.measid}));
+        set(n, CDDCommonVariant(DDLong{c.ident}));
+        Shown s = show(Id::OnlineWindow_display);
+        EXPECT_EQ(s.entries, c.display);
+        EXPECT_EQ(s.access, ddAccessTypeOffline);
+        EXPECT_EQ(host().transcript, readsOf(c.displayReads));
+        s = show(Id::OnlineWindow_diagnosis);
+        EXPECT_EQ(s.entries, c.diagnosis);
+        EXPECT_EQ(s.access, ddAccessTypeOnline);
+        EXPECT_EQ(host().transcript, readsOf(c.displayReads));
+        s = show(Id::Menu_S_simulation);
+        EXPECT_EQ(s.entries, c.simulation);
+        EXPECT_EQ(host().transcript, readsOf(c.simulationReads));
+        s = show(Id::Menu_S_reset_func);
+        EXPECT_EQ(s.entries, c.reset);
+        EXPECT_EQ(s.access, ddAccessTypeOnline);
+        EXPECT_EQ(host().transcript, readsOf(c.resetReads));
+        s = show(Id::Menu_S_Alarm);
+        EXPECT_EQ(s.entries, c.alarm);
+        EXPECT_EQ(host().transcript, readsOf({n}));
+    }
+}
+
+TEST_F(OperatorMenus, StandardViewByVariantAndAccess) {
+    const V a = {"Tab_s_QXV_QZT_Conf_Measured_var", "Tab_s_QXV_QZT_Conf_Display", "Tab_s_QXV_QZT_Conf_Basic_function",
+                 "Tab_s_QXV_QZT_Conf_Supervision"};
+    const V b = {"Tab_s_QXV_QZT_Process_values_Measured_variables_Measure_values",
+                 "Tab_s_QXV_QZT_Conf_Measured_var_Sys_units", "Tab_s_QXV_QZT_Conf_Display_Control_Betrieb",
+                 "Tab_s_QXV_QZT_Conf_Display_Control_Anzeige", "Tab_s_QXV_QZT_Conf_Basic_function_Summenzaehler",
+                 "Tab_s_QXV_QZT_Conf_Basic_function_Kommunikation",
+                 "Tab_s_QXV_QZT_Conf_Basic_function_Prozessparameter",
+                 "Tab_s_QXV_QZT_Conf_Basic_function_System_parameter",
+                 "Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data", "Tab_s_QXV_QZT_Conf_Supervision",
+                 "Tab_s_QXV_QZT_Conf_Simulat_System", "Tab_s_QXV_QZT_Conf_Sensor_Version", "Tab_s_QXV_QZT_Conf_Amp_Version"};
+    for (int measid : {8, 4, 0})
+        for (int access : {2, 1, 0}) {
+            SCOPED_TRACE(std::to_string(measid) + "/" + std::to_string(access));
+            set(Id::phys_measid, CDDCommonVariant(DDLong{measid}));
+            set(Id::trans1_status_access, CDDCommonVariant(DDLong{access}));
+            const Shown s = show(Id::Tab_s_QXV_Std_Matrix);
+            V expected = measid == 8 ? a : b;
+            if (access == 2) expected.push_back("Tab_s_QXV_QZT_Conf_Service_Analyse");
+            EXPECT_EQ(s.entries, expected);
+            EXPECT_EQ(s.access, ddAccessTypeOffline);
+            EXPECT_EQ(host().transcript, readsOf({Id::phys_measid, Id::trans1_status_access}));
+        }
+}
+
+TEST_F(OperatorMenus, MainTablesTakeTheProductDesignation) {
+    for (const std::string text : {"VEREDO 83 PBUS", ""}) {
+        set(Id::phys_device_id, CDDCommonVariant(CStrPP(text.c_str())));
+        Shown s = show(Id::Table_Main_Specialist);
+        EXPECT_EQ(s.label, text);
+        EXPECT_EQ(s.entries, (V{"Tab_s_QXV_Std_Matrix", "Tab_s_PA_Profil"}));
+        EXPECT_EQ(host().transcript, readsOf({Id::phys_device_id}));
+        s = show(Id::Table_Main_Maintenance);
+        EXPECT_EQ(s.label, text);
+        EXPECT_EQ(s.entries, (V{"Tab_m_QXV_Std_Matrix", "Tab_m_PA_Profil"}));
+    }
+}
+
+TEST_F(OperatorMenus, FixedMenusAskNothing) {
+    struct Case {
+        Id id;
+        std::optional<enumDDAccessType> access;
+        V entries;
+    };
+    const auto off = ddAccessTypeOffline, on = ddAccessTypeOnline;
+    const Case cases[] = {
+        {Id::Menu_S_View, off,
+         {"OnlineWindow_display", "OnlineWindow_yt", "Menu_S_Alarm", "OnlineWindow_diagnosis", "SEPARATOR",
+          "std_Funktionsleiste", "std_Statuszeile", "SEPARATOR", "std_Update"}},
+        {Id::Menu_M_View, off, {}},
+        {Id::Menu_M_Alarm, off, {}},
+        {Id::Val_volume_flow_display, off, {"trans1_volume_flow_value"}},
+        {Id::Val_mass_flow_display, off, {"trans1_mass_flow_value"}},
+        {Id::BarVal_volume_flow_display, off,
+         {"trans1_volume_flow_value", "func1_AI_pv_lower_range_value/RO", "func1_AI_pv_upper_range_value/RO"}},
+        {Id::Page_display_ao, on, {"trans1_out_value", "trans1_out_value_status_limit"}},
+        {Id::Group_display_ao, off, {"SEPARATOR", "trans1_out_value_status_limit"}},
+        {Id::OnlineDialog_qxv_simulation, on,
+         {"trans1_simulation_measurand", "trans1_value_simulation_measurand", "trans1_simu_fail_safemode"}},
+        {Id::Page_qxv_simulation, off,
+         {"trans1_simulation_measurand", "trans1_value_simulation_measurand", "trans1_simu_fail_safemode"}},
+        {Id::OnlineDialog_access_code, off, {"Page_access_code"}},
+        {Id::Page_access_code, off, {"trans1_status_access", "Group_access_code"}},
+        {Id::Group_access_code, off,
+         {"local_access_code", "local_define_private_code", "SEPARATOR", "enter_access_code", "enter_private_code"}},
+        {Id::debug_code, off, {"trans1_access_code", "trans1_define_private_code"}},
+        {Id::Menu_Procedures, off, {"meth_set_unit_to_bus"}},
+        {Id::OnlineDialog_phys_troubleshooting, off, {"phys_troubleshooting"}},
+        {Id::OnlineDialog_system_reset, on, {"Page_system_reset"}},
+        {Id::Page_system_reset, on, {"trans1_system_reset", "phys_factory_reset"}},
+        {Id::Tab_s_QXV_QZT_Conf_Service_Analyse, off, {"Tab_s_QXV_QZT_Conf_Aplication"}},
+        {Id::Tab_s_QXV_QZT_Conf_Aplication, off,
+         {"Tab_s_QXV_QZT_TESTPOINTS", "Tab_s_QXV_QZT_MONITORING", "Tab_s_QXV_QZT_Gas_Measurement"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(name(c.id));
+        const Shown s = show(c.id);
+        EXPECT_EQ(s.access, c.access);
+        EXPECT_EQ(s.entries, c.entries);
+        EXPECT_TRUE(host().transcript.empty());
+    }
+}
+
+// The mass-flow bar's range items stand under a variant value the device never reports.
+TEST_F(OperatorMenus, MassFlowBarHoldsTheValueAloneOnBothVariants) {
+    for (int measid : {4, 8}) {
+        set(Id::phys_measid, CDDCommonVariant(DDLong{measid}));
+        const Shown s = show(Id::BarVal_mass_flow_display);
+        EXPECT_EQ(s.entries, (V{"trans1_calc_mass_flow"}));
+        EXPECT_EQ(host().transcript, readsOf({Id::phys_measid}));
+    }
+}
+
 // Every menu the module answers: each entry names an item of the catalogue.
 TEST_F(OperatorMenus, EveryMenuEntryNamesAnExistingItem) {
     int menus = 0;

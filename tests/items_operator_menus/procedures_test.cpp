@@ -40,6 +40,9 @@ std::vector<ProcedureCase> cases() {
         {Id::std_NodeAddress, "Set Address...  |de|Adresse vergeben...  |fr|Attribuer adresse...  |it|Assegna indirizzo ...  |es|&Asignar direcci\xF3n...", {}, {}},
         {Id::std_LoadinDevice, "Load to &Device  |de|Laden in &Ger\xE4t  |fr|Charger dans l'&appareil  |it|&Carica nel dispositivo  |es|Cargar en &aparato", {}, {}},
         {Id::std_LoadinPC, "Load to &PG/PC  |de|Laden in &PG/PC  |fr|Charger dans &PG/PC  |it|Carica &nel PG/PC  |es|Cargar en &PG/PC", {}, {}},
+        {Id::std_Funktionsleiste, "&Toolbar  |de|&Funktionsleiste  |fr|Barre d'o&utils  |it|&Barra degli strumenti  |es|Barra de &herramientas", {}, {}},
+        {Id::std_Statuszeile, "&Status Bar  |de|&Statuszeile  |fr|Ba&rre d'\xE9tat  |it|Barra di st&ato  |es|Barra de &estado", {}, {}},
+        {Id::std_Update, "&Update\tF5  |de|A&ktualisieren\tF5  |fr|A&ctualiser\tF5  |it|&Aggiorna\tF5  |es|A&ctualizar\tF5", {}, {}},
         {Id::method_uebertragen_ref_2_Dichte, kTransfer, kSave, {}},
         {Id::method_uebertragen_messtoff_ausmessen_2, kTransfer, kSave, {}},
     };

@@ -1,4 +1,5 @@
 // The operator's role roots, device menu, adjustment dialogs and their transfer procedures.
+#include "items/device/operator_menus.h"
 #include "items/forms/forms.h"
 #include "items/subsystems.h"
 
@@ -151,8 +152,7 @@ constexpr MethodRow kProcedures[] = {
 
 std::vector<ItemBinding> operatorMenus() {
     auto out = bindSteps(kMenus);
-    auto procedures = bindMethods(kProcedures);
-    out.insert(out.end(), procedures.begin(), procedures.end());
+    for (auto&& part : {bindMethods(kProcedures), operatorViews()}) out.insert(out.end(), part.begin(), part.end());
     return out;
 }
 
