@@ -188,6 +188,22 @@ constexpr auto kMenus = join(
     }));
 // clang-format on
 
+// The sensor electronics' test points (read only) and monitoring values, addressed by slot.
+constexpr EnumRow kOffOn[] = {{0, "Off"sv}, {1, "On"sv}};
+constexpr auto kTestPoints = std::to_array<Step>({
+    item(Id::oscill_frequency), label("Oscill. Freq."sv), cls(shared::kContained), floatType(-1),
+        handling(Read), constantUnit("Hz"sv),
+    item(Id::exciter_curr), label("Exciter Curr."sv), cls(shared::kContained), floatType(-1),
+        constantUnit("mA"sv), handling(Read),
+    item(Id::carr_tube_temp), label("Carr.Tube Temp"sv), cls(shared::kContained), floatType(-1), handling(Read),
+    // The monitoring values keep the handling the host hands over.
+    item(Id::monit_mode), label("Monitoring mode"sv), cls(shared::kContained), enumType(1, 1), enumerators(kOffOn),
+    item(Id::osc_amplitude), label("Osc. Amplitude"sv), cls(shared::kContained), floatType(0),
+        minValue(v(25.0)), maxValue(v(150.0)),
+    item(Id::gain_amplifier), label("Gain Amplifier"sv), cls(shared::kContained), floatType(0),
+        minValue(v(50.0)), maxValue(v(150.0)),
+});
+
 // The host's view commands: the module only opens and closes the run.
 constexpr MethodRow kViewBar[] = {
     {.id = Id::std_Funktionsleiste,
@@ -202,6 +218,8 @@ constexpr MethodRow kViewBar[] = {
 
 std::vector<ItemBinding> operatorViews() {
     auto out = bindSteps(kMenus);
+    auto values = bindSteps(kTestPoints);
+    out.insert(out.end(), values.begin(), values.end());
     auto procedures = bindMethods(kViewBar);
     out.insert(out.end(), procedures.begin(), procedures.end());
     return out;
