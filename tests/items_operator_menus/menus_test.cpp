@@ -200,6 +200,7 @@ TEST_F(OperatorMenus, PerBlockMenusByVariantAndIdentNumber) {
         EXPECT_EQ(host().transcript, readsOf(c.resetReads));
         s = show(Id::Menu_S_Alarm);
         EXPECT_EQ(s.entries, c.alarm);
+        EXPECT_FALSE(s.access.has_value());
         EXPECT_EQ(host().transcript, readsOf({n}));
     }
 }
