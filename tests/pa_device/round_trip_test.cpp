@@ -117,6 +117,9 @@ TEST_F(RoundTrips, AWriteThenAReadOfTheSameParameterGivesTheWrittenValues) {
     for (const char* p : {"tag_desc", "strategy", "alert_key", "target_mode", "write_locking", "factory_reset",
                           "descriptor", "message", "install_date"})
         EXPECT_EQ(joined.count(std::string("write_phys_") + p + " then read_phys_" + p), 1u) << p;
+    // The monitoring values, addressed by slot and absolute index.
+    for (const char* p : {"mode", "osc_amplitude", "gain_amplifier"})
+        EXPECT_EQ(joined.count(std::string("write_monit_") + p + " then read_monit_" + p), 1u) << p;
     RecordProperty("pairs", pairs);
 }
 
