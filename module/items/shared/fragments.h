@@ -51,7 +51,19 @@ constexpr std::array<Step, 7> statusLimit(Id id) {
             handling(Read)};
 }
 
-// Readable always, writable only while the variable compares as given; read anew each time.
+// The transducer's access levels (trans1_status_access): 1 customer, 2 service.
+inline constexpr Condition kAtServiceLevel = eq(Id::trans1_status_access, 2);
+inline constexpr Condition kAtCustomerOrServiceLevel =
+    anyOf(eq(Id::trans1_status_access, 1), eq(Id::trans1_status_access, 2));
+inline constexpr Condition kUnlocked = gt(Id::trans1_status_access, 0);
+
+// Readable always, writable only while the condition holds; its values are read anew each
+// time. The condition must be a named constant: the stream refers to it.
+constexpr std::array<Step, 7> writableWhen(const Condition& condition) {
+    using namespace forms;
+    return {resetHandlingStep(), If(condition), grant(Write), grant(Read), Else(), grant(Read), EndIf()};
+}
+// The same for one comparison.
 constexpr std::array<Step, 7> writableWhen(Id variable, forms::Cmp cmp, int constant) {
     using namespace forms;
     return {resetHandlingStep(), If(variable, cmp, constant), grant(Write), grant(Read), Else(), grant(Read), EndIf()};

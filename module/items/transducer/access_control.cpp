@@ -78,16 +78,10 @@ constexpr std::array kCodes = {
         handling(Read, Write),
     item(Id::local_define_private_code),
         label(kPrivateCodeLabel), help(kPrivateCodeHelp), cls(kLocal), integerType(2), defaultValue(v(0)),
-        resetHandlingStep(),
-        If(Id::trans1_status_access, Cmp::Eq, kCustomerAccess), OrIf(Id::trans1_status_access, Cmp::Eq, kServiceAccess),
-            grant(Write), grant(Read),
-        Else(),
-            grant(Read),
-        EndIf(),
-        actions(Actions::PostEdit, kEnterPrivateCode),
 };
 
-constexpr auto kVariables = join(kCodes, accessLevel(Id::trans1_status_access), std::array{handling(Read)},
+constexpr auto kVariables = join(kCodes, writableWhen(kAtCustomerOrServiceLevel),
+                                 std::array{actions(Actions::PostEdit, kEnterPrivateCode)}, accessLevel(Id::trans1_status_access), std::array{handling(Read)},
                                  accessLevel(Id::trans1_status_access_BACKUP), std::array{handling(Read)},
                                  systemReset(Id::trans1_system_reset), std::array{actions(Actions::PostEdit, kSystemResetPostEdit)},
                                  systemReset(Id::trans1_system_reset_device));

@@ -11,6 +11,8 @@ using namespace shared;
 
 namespace {
 
+constexpr Condition kFixedReferenceDensity = eq(Id::trans1_corr_vol_calc_mode, 1);
+
 // A read-only value without unit.
 constexpr auto readOnlyCoefficient(Id id, std::string_view labelText, std::string_view helpText) {
     return std::array{item(id), label(labelText), help(helpText), cls(kContained), floatType(-1), handling(Read)};
@@ -27,7 +29,7 @@ template <bool HasUnit>
 constexpr auto densityCoefficient(Id id, std::string_view labelText, std::string_view helpText,
                                   std::string_view unit) {
     const std::array head = {item(id), label(labelText), help(helpText), cls(kContained), floatType(-1)};
-    const auto tail = writableWhen(Id::trans1_status_access, Cmp::Eq, 2);
+    const auto tail = writableWhen(kAtServiceLevel);
     if constexpr (HasUnit)
         return join(head, std::array{constantUnit(unit)}, tail);
     else
@@ -69,7 +71,7 @@ constexpr auto kCoefficients = join(
         item(Id::trans1_fix_ref_density),
             label("Fix Ref.density  |de|Fixe Normdichte"sv), help("trans_fix_ref_density_help"sv),
             cls(kContained), floatType(-1)},
-    writableWhen(Id::trans1_corr_vol_calc_mode, Cmp::Eq, 1));
+    writableWhen(kFixedReferenceDensity));
 
 // The corrected volume flow and the reference density are measured by the Veredo 83 only.
 constexpr Step kMenus[] = {

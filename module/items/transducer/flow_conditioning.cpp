@@ -56,7 +56,8 @@ constexpr auto onValue(Id id) {
 }
 
 // Writable only while the empty-pipe detection is on.
-constexpr auto kWhileDetectionOn = writableWhen(Id::trans1_empty_pipe_detection, Cmp::Eq, 1);
+constexpr Condition kDetectionOn = eq(Id::trans1_empty_pipe_detection, 1);
+constexpr auto kWhileDetectionOn = writableWhen(kDetectionOn);
 
 constexpr std::array kCutoff = {
     item(Id::trans1_positive_zero_return),
@@ -191,12 +192,12 @@ constexpr std::array kKFactors = {
         actions(Actions::PostEdit, kZeroPointSync),
         resetHandlingStep(),
         If(Id::phys_measid, Cmp::Eq, 8),
-            If(Id::trans1_status_access, Cmp::Eq, 2), grant(Write), grant(Read),
-            Else(),                                   grant(Read),
+            If(kAtServiceLevel),           grant(Write), grant(Read),
+            Else(),                        grant(Read),
             EndIf(),
         Else(),
-            If(Id::trans1_status_access, Cmp::Eq, 1), OrIf(Id::trans1_status_access, Cmp::Eq, 2), grant(Write), grant(Read),
-            Else(),                                                                                grant(Read),
+            If(kAtCustomerOrServiceLevel), grant(Write), grant(Read),
+            Else(),                        grant(Read),
             EndIf(),
         EndIf(),
 };
@@ -214,7 +215,7 @@ constexpr auto kSteps = join(kCutoff, onValue(Id::trans1_on_value_low_flow_cutof
                              kWhileDetectionOn, writableRangedFloat(kPeriod), kCleaningSwitch,
                              writableRangedFloat(kCleaningTimes[0]), writableRangedFloat(kCleaningTimes[1]),
                              writableRangedFloat(kCleaningTimes[2]), kCleaningPolarity, writableRangedFloat(kDamping),
-                             kKFactors, writableRangedFloat(kAlarmDelay), kKFactor, writableWhen(Id::trans1_status_access, Cmp::Eq, 2),
+                             kKFactors, writableRangedFloat(kAlarmDelay), kKFactor, writableWhen(kAtServiceLevel),
                              std::array{actions(Actions::PostEdit, kKFactorSync)});
 // clang-format on
 

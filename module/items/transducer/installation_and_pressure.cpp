@@ -91,7 +91,7 @@ constexpr std::array kInstallation = {
             Case(kMillimetres), enumerators(kMillimetreDiameters),
         EndSelect(),
 };
-constexpr auto kInstallationSteps = join(kInstallation, writableWhen(Id::trans1_status_access, Cmp::Eq, 2),
+constexpr auto kInstallationSteps = join(kInstallation, writableWhen(kAtServiceLevel),
                                          std::array{actions(Actions::PostEdit, kNominalDiameterSync)});
 
 constexpr Step kPressure[] = {

@@ -41,7 +41,7 @@ constexpr EnumRow kGasTypes[] = {
 };
 
 // Simulating needs the customer or the service level.
-constexpr auto kSimulationHandling = writableWhen(Id::trans1_status_access, Cmp::Gt, 0);
+constexpr auto kSimulationHandling = writableWhen(kUnlocked);
 
 constexpr auto supervisionFloat(Id id, std::string_view labelText, std::string_view helpText) {
     return std::array{item(id), label(labelText), help(helpText), cls(kContained), floatType(-1), handling(Read, Write)};
