@@ -6,6 +6,7 @@
 #include "items/analog_input/block14.h"
 #include "items/analog_input/block15.h"
 #include "items/analog_input/block5.h"
+#include "items/analog_input/block1.h"
 #include "items/analog_input/block6.h"
 #include "items/analog_input/steps.h"
 #include "items/forms/forms.h"
@@ -174,6 +175,20 @@ TEST(Family, Block5LeavesItsLateParametersOut) {
                                                "missing func12_AI_out_upper_range_value",
                                                "missing func12_AI_out_lower_range_value", "missing func12_AI_out_unit"};
     EXPECT_EQ(differingItems(kBlock5, kSteps<kBlock5>), differing);
+}
+
+// The first block: every menu offline, the channel on two menus and with a default, the
+// hysteresis from the output range, and the late parameters left out.
+TEST(Family, Block1DiffersInItsOwnShape) {
+    const std::vector<std::string> differing = {
+        "Page_diagnosis_func12", "OnlineWindow_S_alarm_func12", "Page_alarm_hi_hi_alm_func12",
+        "Page_alarm_hi_alm_func12", "Page_alarm_lo_alm_func12", "Page_alarm_lo_lo_alm_func12",
+        "Page_alarm_sum_func12", "Group_display_func12_in", "OnlineDialog_simulation_func12",
+        "Page_simulation_input_func12", "Page_simulation_output_func12", "Tab_s_func12", "func12_AI_alarm_hys",
+        "func12_AI_pv_ftime", "func12_AI_channel", "missing func12_AI_pv_upper_range_value",
+        "missing func12_AI_pv_lower_range_value", "missing func12_AI_out_upper_range_value",
+        "missing func12_AI_out_lower_range_value", "missing func12_AI_out_unit"};
+    EXPECT_EQ(differingItems(kBlock1, kSteps<kBlock1>), differing);
 }
 
 class MadeUpBlock : public ModuleTest {

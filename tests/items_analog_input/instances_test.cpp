@@ -1,13 +1,12 @@
 // Blocks 13, 14, 15, 5 and 6 through the frame: what each shows of its own (unit table, channel) and
 // its commands, which address its own block at block 12's indices with block 12's layout.
-#include <cctype>
-
 #include "analog_input_fixture.h"
 #include "items/analog_input/block12.h"
 #include "items/analog_input/block13.h"
 #include "items/analog_input/block14.h"
 #include "items/analog_input/block15.h"
 #include "items/analog_input/block5.h"
+#include "items/analog_input/block1.h"
 #include "items/analog_input/block6.h"
 
 namespace analog_input_test {
@@ -68,23 +67,20 @@ TEST_F(InstancesTest, EachBlockListsItsOwnUnitsAroundItsUnitText) {
     }
 }
 
-// A command as the host sees it, with the block number taken out of every name.
-std::string shape(const CDDCommand& command, int number) {
-    std::string names = command.block()->getName().str();
+// A command as the host sees it, every item of the block named by block 12's counterpart.
+std::string shape(const CDDCommand& command, const AnalogInput& row) {
+    const auto ours = idsOf(kBlock12.id);
+    const auto theirs = idsOf(row.id);
+    const auto asBlock12 = [&](DDLong id) {
+        for (std::size_t i = 0; i < theirs.size(); ++i)
+            if (dtm::num(theirs[i].id) == id) return nameOf(ours[i].id);
+        return std::string("not of the block: ") + std::to_string(id);
+    };
+    std::string names = asBlock12(command.block()->getID());
     const CDDTransaction& t = command.getTransactionSet()->items().at(0);
     for (const CDDDataItemList* list : {t.getRequest(), t.getReply()})
         for (const CDDDataItem& d : list->items())
-            names += " " + d.reference().definition()->getName().str() + "/" + std::to_string(*d.mask());
-    const std::string digits = std::to_string(number);
-    // Only whole numbers: block 5's digit also stands in the mask 252.
-    for (std::size_t at = 0; (at = names.find(digits, at)) != std::string::npos;) {
-        const auto digit = [&](std::size_t i) { return i < names.size() && std::isdigit(static_cast<unsigned char>(names[i])); };
-        if ((at > 0 && digit(at - 1)) || digit(at + digits.size())) {
-            at += digits.size();
-            continue;
-        }
-        names.replace(at, digits.size(), "NN");
-    }
+            names += " " + asBlock12(d.reference().definition()->getID()) + "/" + std::to_string(*d.mask());
     return std::to_string(command.index()->getValue()) + " " +
            std::to_string(command.operation().value_or(enumDDCommandOperationType{})) + " " + names;
 }
@@ -93,7 +89,7 @@ TEST_F(InstancesTest, CommandsAreBlock12sOnTheirOwnBlock) {
     const auto ours = idsOf(kBlock12.id);
     for (const AnalogInput* block : {&dtm::items::analog_input::kBlock13, &dtm::items::analog_input::kBlock14,
                                      &dtm::items::analog_input::kBlock15, &dtm::items::analog_input::kBlock5,
-                                     &dtm::items::analog_input::kBlock6}) {
+                                     &dtm::items::analog_input::kBlock6, &dtm::items::analog_input::kBlock1}) {
         const auto theirs = idsOf(block->id);
         int commands = 0;
         for (std::size_t i = 0; i < theirs.size(); ++i) {
@@ -104,7 +100,7 @@ TEST_F(InstancesTest, CommandsAreBlock12sOnTheirOwnBlock) {
             ASSERT_TRUE(command->getAttributesAvailable());
             EXPECT_EQ(command->block()->getName().str(), "function_block_" + std::to_string(block->number));
             EXPECT_EQ(command->slot(), nullptr);
-            EXPECT_EQ(shape(*command, block->number), shape(*calc<CDDCommand>(ours[i].id), 12));
+            EXPECT_EQ(shape(*command, *block), shape(*calc<CDDCommand>(ours[i].id), kBlock12));
         }
         EXPECT_EQ(commands, 49);
     }

@@ -8,6 +8,7 @@
 #include "items/analog_input/block14.h"
 #include "items/analog_input/block15.h"
 #include "items/analog_input/block5.h"
+#include "items/analog_input/block1.h"
 #include "items/analog_input/block6.h"
 
 namespace analog_input_test {
@@ -65,7 +66,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(EachBlock, HysteresisCheck,
                          testing::Values(&dtm::items::analog_input::kBlock12, &dtm::items::analog_input::kBlock13,
                                          &dtm::items::analog_input::kBlock14, &dtm::items::analog_input::kBlock15,
-                                         &dtm::items::analog_input::kBlock5, &dtm::items::analog_input::kBlock6),
+                                         &dtm::items::analog_input::kBlock5, &dtm::items::analog_input::kBlock6,
+                                         &dtm::items::analog_input::kBlock1),
                          [](const testing::TestParamInfo<const AnalogInput*>& info) {
                              return "block" + std::to_string(info.param->number);
                          });

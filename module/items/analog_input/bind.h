@@ -44,5 +44,6 @@ std::vector<ItemBinding> block14();
 std::vector<ItemBinding> block15();
 std::vector<ItemBinding> block5();
 std::vector<ItemBinding> block6();
+std::vector<ItemBinding> block1();
 
 }  // namespace dtm::items::analog_input

@@ -40,6 +40,7 @@ std::vector<ItemBinding> analogInputBlocks() {
              block15(),
              block5(),
              block6(),
+             block1(),
          })
         out.insert(out.end(), block.begin(), block.end());
     return out;

@@ -230,6 +230,13 @@ struct AnalogInput {
     int filterTimeDefault = 0;
     bool alarmMenusOnline = false;    // the alarm window and pages set online access after their items
     bool lateUnitAndRanges = false;   // the output unit and the four range values are built with the late block parameters
+    // The first block's own shape: every menu offline and set first, the channel shown on the
+    // input display group and the block tab, the channel a default of its one value with no
+    // enumeration bound, and the hysteresis unbounded with a hundredth of the output range as default.
+    bool allMenusOffline = false;
+    bool channelOnDisplays = false;
+    bool channelDefault = false;
+    bool hysteresisOfRange = false;
 };
 
 // ---- Compile-time checks of a row ----

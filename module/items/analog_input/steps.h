@@ -103,10 +103,18 @@ constexpr void output(StepList& out, const AnalogInput& b) {
 
 constexpr void limits(StepList& out, const AnalogInput& b) {
     const AnalogInputIds& id = b.id;
-    out({item(id.alarm_hys), label(kHysteresisLabel), help(kHysteresisHelp), cls(kContained), floatType(0),
-         minValue(v(0.0)), defaultValue(v(0.5))});
-    decimalPointFormat(out, id.alarm_hys, id.out_decimal_point);
-    out({maxValue(v(50.0)), handling(Read, Write)});
+    if (b.hysteresisOfRange) {
+        out({item(id.alarm_hys), label(kHysteresisLabel), help(kHysteresisHelp), cls(kContained), floatType(-1),
+             defaultValue(differenceDivided(id.out_upper_range_value, id.out_lower_range_value, 100,
+                                            ReadOrder::SubtrahendFirst))});
+        decimalPointFormat(out, id.alarm_hys, id.out_decimal_point);
+        out({handling(Read, Write)});
+    } else {
+        out({item(id.alarm_hys), label(kHysteresisLabel), help(kHysteresisHelp), cls(kContained), floatType(0),
+             minValue(v(0.0)), defaultValue(v(0.5))});
+        decimalPointFormat(out, id.alarm_hys, id.out_decimal_point);
+        out({maxValue(v(50.0)), handling(Read, Write)});
+    }
     postEdit(out, id.method_check_alarm_hys);
     const auto limit = [&](Id lim, std::string_view labelText, std::string_view helpText, double def) {
         out({item(lim), label(labelText), help(helpText), cls(kContained), floatType(-1), defaultValue(v(def))});
@@ -143,8 +151,10 @@ constexpr void parameters(StepList& out, const AnalogInput& b) {
     out({item(id.pv_ftime), label(kFilterTimeLabel), help(kFilterTimeHelp), cls(kContained), floatType(0),
          defaultValue(v(b.filterTimeDefault)), minValue(v(0.0)), maxValue(v(300)), constantUnit("s"sv),
          handling(Read, Write)});
-    out({item(id.channel), label(kChannelLabel), help(kChannelHelp), cls(kContained), enumType(2, b.channel.value),
-         enumerator(b.channel.value, b.channel.description, b.channel.help), handling(Read, Write)});
+    out({item(id.channel), label(kChannelLabel), help(kChannelHelp), cls(kContained)});
+    if (b.channelDefault) out({enumType(2, 0), defaultValue(v(b.channel.value))});
+    else out({enumType(2, b.channel.value)});
+    out({enumerator(b.channel.value, b.channel.description, b.channel.help), handling(Read, Write)});
     const auto batch = [&](Id var, std::string_view labelText, std::string_view helpText, int size) {
         out({item(var), label(labelText), help(helpText), cls(kContained), unsignedType(size), defaultValue(v(0)),
              handling(Read, Write)});
@@ -257,12 +267,14 @@ constexpr void menus(StepList& out, const AnalogInput& b) {
         out(entries);
     };
     const auto online = [&](Id menu, std::string_view title, std::initializer_list<Step> entries) {
+        if (b.allMenusOffline) return offline(menu, title, entries);
         out({item(menu), label(title), menuItems()});
         out(entries);
         out({access(ddAccessTypeOnline)});
     };
     // The alarm window and pages set no access, unless the row says they are online.
     const auto alarm = [&](Id menu, std::string_view title, std::initializer_list<Step> entries) {
+        if (b.allMenusOffline) return offline(menu, title, entries);
         out({item(menu), label(title), menuItems()});
         out(entries);
         if (b.alarmMenusOnline) out({access(ddAccessTypeOnline)});
@@ -272,9 +284,11 @@ constexpr void menus(StepList& out, const AnalogInput& b) {
          entry(id.out_value)});
     out({item(id.BarVal_out_display), access(ddAccessTypeOffline), label(kOutputValueTitle), help(kOutValueHelp),
          menuItems(), readOnly(id.out_value), readOnly(id.out_lower_range_value), readOnly(id.out_upper_range_value)});
-    out({item(id.Page_diagnosis), label(b.quantity), menuItems()});
+    if (b.allMenusOffline) out({item(id.Page_diagnosis), access(ddAccessTypeOffline), label(b.quantity), menuItems()});
+    else out({item(id.Page_diagnosis), label(b.quantity), menuItems()});
     for (const Step& s : shared::blockOverviewEntries(standardIds(id))) out(s);
-    out({readOnly(id.simulation_enabled), access(ddAccessTypeOnline)});
+    out({readOnly(id.simulation_enabled)});
+    if (!b.allMenusOffline) out({access(ddAccessTypeOnline)});
 
     alarm(id.OnlineWindow_S_alarm, b.quantity,
           {entry(id.Page_alarm_overview), entry(id.Page_alarm_sum), entry(id.Page_alarm_hi_hi_alm),
@@ -302,7 +316,8 @@ constexpr void menus(StepList& out, const AnalogInput& b) {
     offline(id.Group_display_out, kOutputTitle,
             {entry(id.actual_mode), readOnly(id.out_status_quality), readOnly(id.out_status_limit),
              member(id.view_short, "alarm_sum"sv)});
-    offline(id.Group_display_in, kInputTitle, {readOnly(id.simulation_enabled)});
+    if (b.channelOnDisplays) offline(id.Group_display_in, kInputTitle, {readOnly(id.channel), readOnly(id.simulation_enabled)});
+    else offline(id.Group_display_in, kInputTitle, {readOnly(id.simulation_enabled)});
 
     online(id.OnlineDialog_simulation, b.quantity,
            {entry(id.Page_simulation_input), entry(id.Page_simulation_output)});
@@ -318,10 +333,11 @@ constexpr void menus(StepList& out, const AnalogInput& b) {
             {entry(id.out_value), entry(id.out_status_quality), entry(id.out_status_limit)});
 
     // The limits tab stands before the fail-safe tab.
-    offline(id.Tab_s, b.quantity,
-            {entry(id.st_rev), entry(id.out_unit), entry(id.out_unit_text), entry(id.pv_ftime), entry(id.Tab_s_batch),
-             entry(id.Tab_s_pv_range), entry(id.Tab_s_outscale), entry(id.Tab_s_limits), entry(id.Tab_s_FSafe),
-             entry(id.Tab_s_interface)});
+    out({item(id.Tab_s), access(ddAccessTypeOffline), label(b.quantity), menuItems(), entry(id.st_rev)});
+    if (b.channelOnDisplays) out({entry(id.channel)});
+    out({entry(id.out_unit), entry(id.out_unit_text), entry(id.pv_ftime), entry(id.Tab_s_batch),
+         entry(id.Tab_s_pv_range), entry(id.Tab_s_outscale), entry(id.Tab_s_limits), entry(id.Tab_s_FSafe),
+         entry(id.Tab_s_interface)});
     offline(id.Tab_s_batch, kBatchInformationTitle,
             {entry(id.batch_id), entry(id.batch_unit), entry(id.batch_operation), entry(id.batch_phase)});
     offline(id.Tab_s_pv_range, kProcessValueScaleTitle, {entry(id.pv_lower_range_value), entry(id.pv_upper_range_value)});
