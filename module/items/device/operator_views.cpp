@@ -1,8 +1,15 @@
 // The operator's view, alarm, display, diagnosis, simulation, reset, access-code and
 // system-reset menus, the main tables, and the view-bar procedures.
+#include "items/analog_input/block12.h"
+#include "items/analog_input/block13.h"
+#include "items/analog_input/block14.h"
+#include "items/analog_input/block15.h"
+#include "items/analog_input/block5.h"
+#include "items/analog_input/block6.h"
 #include "items/device/operator_menus.h"
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
+#include "items/totalizer/totalizer.h"
 
 namespace dtm::items {
 
@@ -11,24 +18,21 @@ using shared::join;
 
 namespace {
 
-// The menus each function block contributes to the per-block menus, in the order they list
-// the blocks: analog inputs 5, 12, 13, 14, 15, 6, then totalizers 1, 2, 3.
+// The menus each function block contributes to the per-block menus, taken from the blocks'
+// instance rows, in the order the menus list them: analog inputs 5, 12, 13, 14, 15, 6, then
+// totalizers 1, 2, 3.
 struct BlockMenus {
     Id alarm, display, diagnosis, simulation;
 };
-// clang-format off
+template <class Row>
+constexpr BlockMenus menusOf(const Row& row) {
+    return {row.id.OnlineWindow_S_alarm, row.id.Page_display, row.id.Page_diagnosis, row.id.OnlineDialog_simulation};
+}
 constexpr BlockMenus kBlocks[] = {
-    {Id::OnlineWindow_S_alarm_func5,  Id::Page_display_func5,  Id::Page_diagnosis_func5,  Id::OnlineDialog_simulation_func5},
-    {Id::OnlineWindow_S_alarm_func12, Id::Page_display_func12, Id::Page_diagnosis_func12, Id::OnlineDialog_simulation_func12},
-    {Id::OnlineWindow_S_alarm_func13, Id::Page_display_func13, Id::Page_diagnosis_func13, Id::OnlineDialog_simulation_func13},
-    {Id::OnlineWindow_S_alarm_func14, Id::Page_display_func14, Id::Page_diagnosis_func14, Id::OnlineDialog_simulation_func14},
-    {Id::OnlineWindow_S_alarm_func15, Id::Page_display_func15, Id::Page_diagnosis_func15, Id::OnlineDialog_simulation_func15},
-    {Id::OnlineWindow_S_alarm_func6,  Id::Page_display_func6,  Id::Page_diagnosis_func6,  Id::OnlineDialog_simulation_func6},
-    {Id::OnlineWindow_S_alarm_func2,  Id::Page_display_func2,  Id::Page_diagnosis_func2,  Id::OnlineDialog_simulation_func2},
-    {Id::OnlineWindow_S_alarm_func3,  Id::Page_display_func3,  Id::Page_diagnosis_func3,  Id::OnlineDialog_simulation_func3},
-    {Id::OnlineWindow_S_alarm_func4,  Id::Page_display_func4,  Id::Page_diagnosis_func4,  Id::OnlineDialog_simulation_func4},
+    menusOf(analog_input::kBlock5),  menusOf(analog_input::kBlock12), menusOf(analog_input::kBlock13),
+    menusOf(analog_input::kBlock14), menusOf(analog_input::kBlock15), menusOf(analog_input::kBlock6),
+    menusOf(totalizer::kTotalizer2), menusOf(totalizer::kTotalizer3), menusOf(totalizer::kTotalizer4),
 };
-// clang-format on
 // The block sets: all nine (83 variant), the five of the 80 variant, and the four offered
 // under the profile-specific ident number.
 constexpr std::array<int, 9> kAll = {0, 1, 2, 3, 4, 5, 6, 7, 8};
