@@ -211,7 +211,10 @@ CDDBlock* ReferenceHost::getBlockObject(DDLong, const CDDDefinition& block) {
 CDDCollection* ReferenceHost::getCollectionObject(DDLong, const CDDDefinition& collection) {
     transcript.push_back({"getCollectionObject", nameOf(collection)});
     const auto it = collections_.find(collection.getID());
-    return it != collections_.end() ? new CDDCollection(it->second) : new CDDCollection(collection);
+    if (it != collections_.end()) return new CDDCollection(it->second);
+    if (collectionSource)
+        if (std::optional<CDDCollection> built = collectionSource(collection)) return new CDDCollection(*built);
+    return new CDDCollection(collection);
 }
 
 CDDObject* ReferenceHost::getCollectionMember(DDLong, CDDCollection* collection, CStrPP memberName) {

@@ -79,6 +79,9 @@ public:
     // Block and collection objects the container hands out, by item id; set up by the caller.
     void putBlockObject(const CDDBlock& block);
     void putCollectionObject(const CDDCollection& collection);
+    // Builds a collection object that was not put, as a host does from the collection's own
+    // calculation; without one the container hands out an empty collection.
+    std::function<std::optional<CDDCollection>(const CDDDefinition&)> collectionSource;
 
     // Every call, in order; clear between requests to see one request's calls.
     std::vector<Call> transcript;

@@ -148,6 +148,11 @@ void Session::start() {
     for (DDLong id : host_->prototypeOrder())
         if (const CDDObject* p = host_->prototype(id)) byName_.emplace(p->getDefinition().getName().str(), id);
     host_->defaultSource = [this](const CDDDefinition& v) { return calculatedDefault(v); };
+    host_->collectionSource = [this](const CDDDefinition& c) -> std::optional<CDDCollection> {
+        CDDCollection built(c);
+        calc_->calculateAttributes(0, &built);
+        return built;
+    };
     view_ = refhost::moduleView(*calc_, *host_);
     device_ = std::make_unique<refhost::PaDevice>(*view_);
     host_->device = device_.get();

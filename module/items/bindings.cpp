@@ -18,6 +18,7 @@ const std::vector<ItemBinding>& allBindings() {
                  items::deviceConditionAndDisplay(),
                  items::totalizers(),
                  items::operatorMenus(),
+                 items::operatingMatrixAndTransfers(),
              })
             bindings.insert(bindings.end(), part.begin(), part.end());
         return bindings;

@@ -15,5 +15,6 @@ std::vector<ItemBinding> physicalBlock();  // items/physical
 std::vector<ItemBinding> deviceConditionAndDisplay();  // items/device
 std::vector<ItemBinding> totalizers();  // items/totalizer
 std::vector<ItemBinding> operatorMenus();  // items/device
+std::vector<ItemBinding> operatingMatrixAndTransfers();  // items/device
 
 }  // namespace dtm::items

@@ -54,6 +54,11 @@ struct BuiltModule {
         ac.attachHost(&host);
         ac.buildCatalogue();
         buildCalls.swap(host.transcript);
+        host.collectionSource = [this](const CDDDefinition& c) -> std::optional<CDDCollection> {
+            CDDCollection built(c);
+            ac.calculateAttributes(0, &built);
+            return built;
+        };
     }
 };
 

@@ -1,4 +1,5 @@
 // The transducer block's configuration tabs, diagnosis page and measured value page.
+#include "items/device/matrix_collection.h"
 #include "items/forms/forms.h"
 #include "items/transducer/block_ids.h"
 #include "items/transducer/transducer_items.h"
@@ -71,7 +72,7 @@ constexpr auto kMenus = join(
         entry(Id::Val_ref_density_value),
         entry(Id::Val_temperature_display),
         // The device condition, shown with the texts of its member in the profile collection.
-        member(Id::profil_par, "std_phys_actual_error_code"sv),
+        member(device::kMatrix, "std_phys_actual_error_code"sv),
     item(Id::Tab_s_trans1_input_meassurelimit),
         access(ddAccessTypeOffline), label(kMeasuringLimits), menuItems(),
         entry(Id::trans1_volume_flow_units),
