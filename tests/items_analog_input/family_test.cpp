@@ -187,7 +187,7 @@ TEST(Family, Block1DiffersInItsOwnShape) {
         "Page_simulation_input_func12", "Page_simulation_output_func12", "Tab_s_func12", "func12_AI_alarm_hys",
         "func12_AI_pv_ftime", "func12_AI_channel", "missing func12_AI_pv_upper_range_value",
         "missing func12_AI_pv_lower_range_value", "missing func12_AI_out_upper_range_value",
-        "missing func12_AI_out_lower_range_value", "missing func12_AI_out_unit"};
+        "missing func12_AI_out_lower_range_value", "missing func12_AI_out_unit", "func12_AI_FSafeType"};
     EXPECT_EQ(differingItems(kBlock1, kSteps<kBlock1>), differing);
 }
 

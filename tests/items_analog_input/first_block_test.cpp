@@ -52,6 +52,14 @@ TEST_F(FirstBlock, ChannelDefaultsToItsOneValue) {
     EXPECT_EQ(channel->getTypeInfo()->defaultValue()->getInt(), 273);
 }
 
+TEST_F(FirstBlock, FailSafeModeKeepsTheLastValueByDefault) {
+    auto mode = variable(Id::func1_AI_FSafeType);
+    EXPECT_EQ(enumValues(*mode), (std::vector<DDLong>{0, 1, 2}));
+    EXPECT_EQ(mode->getTypeInfo()->maxEnumIndex(), 0);
+    EXPECT_EQ(mode->getTypeInfo()->defaultValue()->getInt(), 1);
+    EXPECT_FALSE(mode->help().has_value());
+}
+
 TEST_F(FirstBlock, EveryMenuIsOfflineAndTheChannelIsShown) {
     const auto ids = dtm::items::analog_input::idsOf(kBlock1.id);
     int menus = 0;

@@ -179,6 +179,7 @@ inline constexpr AnalogInput kBlock1 = {
     .channelOnDisplays = true,
     .channelDefault = true,
     .hysteresisOfRange = true,
+    .failSafeKeepsLastValue = true,
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock1));

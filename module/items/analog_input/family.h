@@ -232,11 +232,13 @@ struct AnalogInput {
     bool lateUnitAndRanges = false;   // the output unit and the four range values are built with the late block parameters
     // The first block's own shape: every menu offline and set first, the channel shown on the
     // input display group and the block tab, the channel a default of its one value with no
-    // enumeration bound, and the hysteresis unbounded with a hundredth of the output range as default.
+    // enumeration bound, the hysteresis unbounded with a hundredth of the output range as default.
     bool allMenusOffline = false;
     bool channelOnDisplays = false;
     bool channelDefault = false;
     bool hysteresisOfRange = false;
+    // The fail-safe mode keeps the last valid value by default, with no help and no enumeration bound.
+    bool failSafeKeepsLastValue = false;
 };
 
 // ---- Compile-time checks of a row ----

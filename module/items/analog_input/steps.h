@@ -216,8 +216,12 @@ constexpr void outputUnit(StepList& out, const AnalogInput& b) {
 
     out({item(id.lin_type), label(kLinTypeLabel), help(kLinTypeHelp), cls(kContained), enumType(1, 0),
          defaultValue(v(0)), enumerator(0, kLinear), handling(Read, Write)});
-    out({item(id.FSafeType), label(kFailSafeModeLabel), help(kFailSafeModeHelp), cls(kContained), enumType(1, 2),
-         defaultValue(v(0)), enumerators(kFailSafeModes), handling(Read, Write)});
+    if (b.failSafeKeepsLastValue)
+        out({item(id.FSafeType), label(kFailSafeModeLabel), cls(kContained), enumType(1, 0), defaultValue(v(1)),
+             enumerators(kFailSafeModes), handling(Read, Write)});
+    else
+        out({item(id.FSafeType), label(kFailSafeModeLabel), help(kFailSafeModeHelp), cls(kContained), enumType(1, 2),
+             defaultValue(v(0)), enumerators(kFailSafeModes), handling(Read, Write)});
     out({item(id.FSafeValue), label(kFailSafeValueLabel), help(kFailSafeValueHelp), cls(kContained), floatType(-1),
          defaultValue(v(0)), handling(Read, Write)});
     out({item(id.out_unit_text), label(kUnitTextLabel), help(kUnitTextHelp), cls(kContained), stringType(16),
