@@ -19,6 +19,7 @@ const std::vector<ItemBinding>& allBindings() {
                  items::totalizers(),
                  items::operatorMenus(),
                  items::operatingMatrixAndTransfers(),
+                 items::onlineMenus(),
              })
             bindings.insert(bindings.end(), part.begin(), part.end());
         return bindings;

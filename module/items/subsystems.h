@@ -16,5 +16,6 @@ std::vector<ItemBinding> deviceConditionAndDisplay();  // items/device
 std::vector<ItemBinding> totalizers();  // items/totalizer
 std::vector<ItemBinding> operatorMenus();  // items/device
 std::vector<ItemBinding> operatingMatrixAndTransfers();  // items/device
+std::vector<ItemBinding> onlineMenus();  // items/menus
 
 }  // namespace dtm::items

@@ -1,0 +1,12 @@
+#include "items/menus/menu_items.h"
+
+#include "items/subsystems.h"
+
+namespace dtm::items {
+
+std::vector<ItemBinding> onlineMenus() {
+    using namespace menus;
+    return concat({shortcutsAndRoots()});
+}
+
+}  // namespace dtm::items

@@ -1,0 +1,15 @@
+// The online menus, host function pages, shortcut placeholders and root menus.
+#pragma once
+
+#include <vector>
+
+#include "frame/bindings.h"
+#include "items/transducer/transducer_items.h"
+
+namespace dtm::items::menus {
+
+using transducer::concat;
+
+std::vector<ItemBinding> shortcutsAndRoots();
+
+}  // namespace dtm::items::menus
