@@ -6,7 +6,7 @@ namespace dtm::items {
 
 std::vector<ItemBinding> deviceConditionAndDisplay() {
     using namespace device;
-    return concat({conditionAndStatus(), setUnitToBus(), identificationAndDisplay(), displayLines()});
+    return concat({conditionAndStatus(), setUnitToBus(), identificationAndDisplay(), displayLines(), lateParameters()});
 }
 
 }  // namespace dtm::items

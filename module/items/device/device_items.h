@@ -20,5 +20,6 @@ std::vector<ItemBinding> conditionAndStatus();
 std::vector<ItemBinding> setUnitToBus();
 std::vector<ItemBinding> identificationAndDisplay();
 std::vector<ItemBinding> displayLines();
+std::vector<ItemBinding> lateParameters();
 
 }  // namespace dtm::items::device

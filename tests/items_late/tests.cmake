@@ -1,0 +1,3 @@
+dtm_test(items_late_tests
+    SOURCES late_test.cpp
+    LIBS dtm_module_objs refhost)
