@@ -1,4 +1,6 @@
 // Late block parameters and the alarm overview pages.
+#include <algorithm>
+
 #include "built_module.h"
 
 namespace {
@@ -28,6 +30,67 @@ TEST_F(Late, OvervoltageTimeIsAFloatInMilliseconds) {
     EXPECT_EQ(var->constantUnit()->str(), "ms");
     EXPECT_TRUE(var->handling(ddVariableHandlingTypeRead));
     EXPECT_TRUE(var->handling(ddVariableHandlingTypeWrite));
+}
+
+struct OverviewCase {
+    Id page, blank;
+    const char* prefix;  // of the block's variables
+    bool help;
+};
+
+// Totalizer limits run downwards in id order; the page still starts with high-high.
+const OverviewCase kOverviews[] = {
+    {Id::Page_alarm_overview_func2, Id::func2_blank, "func2_TOT_", false},
+    {Id::Page_alarm_overview_func3, Id::func3_blank, "func3_TOT_", false},
+    {Id::Page_alarm_overview_func4, Id::func4_blank, "func4_TOT_", false},
+    {Id::Page_alarm_overview_func5, Id::func5_blank, "func5_AI_", false},
+    {Id::Page_alarm_overview_func6, Id::func6_blank, "func6_AI_", false},
+    {Id::Page_alarm_overview_func12, Id::func12_blank, "func12_AI_", true},
+    {Id::Page_alarm_overview_func13, Id::func13_blank, "func13_AI_", true},
+    {Id::Page_alarm_overview_func14, Id::func14_blank, "func14_AI_", true},
+    {Id::Page_alarm_overview_func15, Id::func15_blank, "func15_AI_", true},
+};
+
+TEST_F(Late, AlarmOverviewPagesShowLimitStateAndValuePerRow) {
+    for (const OverviewCase& c : kOverviews) {
+        SCOPED_TRACE(name(c.page));
+        // The host holds the block's collection as the module describes it.
+        const auto blank = calc<CDDCollection>(c.blank);
+        host().putCollectionObject(*blank);
+        auto page = calc<CDDMenu>(c.page);
+        EXPECT_TRUE(page->getAttributesAvailable());
+        EXPECT_EQ(page->access(), ddAccessTypeOnline);
+        EXPECT_EQ(page->label()->str(), "Overview  |de|\xDC" "bersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis");
+        if (c.help)
+            EXPECT_EQ(page->help()->str().substr(0, 56), "Column 1: limit, column 2: state, column 3: alarm value ");
+        else
+            EXPECT_FALSE(page->help().has_value());
+        const auto& items = page->getMenuItems()->items();
+        ASSERT_EQ(items.size(), 12u);
+        const std::string prefix = c.prefix;
+        const char* rows[] = {"hi_hi", "hi", "lo", "lo_lo"};
+        for (int r = 0; r < 4; ++r) {
+            const CDDMenuItem& limit = items[3 * r];
+            EXPECT_EQ(limit.definition()->getName().str(), prefix + rows[r] + "_lim");
+            EXPECT_TRUE(limit.qualification().getBit(ddMenuItemQualificationTypeReadOnly));
+            EXPECT_FALSE(limit.description().has_value());
+            for (int k = 1; k <= 2; ++k) {
+                const CDDMenuItem& entry = items[3 * r + k];
+                const std::string member = std::string(rows[r]) + (k == 1 ? "_alm_state" : "_alm_value");
+                EXPECT_EQ(entry.definition()->getName().str(), prefix + member);
+                EXPECT_FALSE(entry.qualification().getBit(ddMenuItemQualificationTypeReadOnly));
+                EXPECT_EQ(entry.description()->str(),
+                          blank->getMemberSet()->getItem(CStrPP(member))->getDescription().str());
+                EXPECT_EQ(entry.help()->str(), "");
+            }
+        }
+        const auto& t = host().transcript;
+        auto count = [&](const char* op) { return std::ranges::count_if(t, [&](const auto& call) { return call.op == op; }); };
+        EXPECT_EQ(count("getDefinitionContainer"), 24);
+        EXPECT_EQ(count("getCollectionObject"), 16);
+        EXPECT_EQ(count("getCollectionMember"), 8);
+        EXPECT_EQ(t.size(), 48u);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "items/analog_input/steps.h"
 #include "items/analog_input/views.h"
 #include "items/forms/forms.h"
+#include "items/shared/alarm_overview.h"
 
 namespace dtm::items::analog_input {
 
@@ -25,13 +26,19 @@ template <const AnalogInput& B>
 inline constexpr forms::UnitRow kUnitRelation[] = {{B.id.out_scale_unit, B.id.out_unit, kUnitReread<B>}};
 
 template <const AnalogInput& B>
+inline constexpr auto kAlarmOverview = shared::alarmOverviewPage<B.overviewHelp>(
+    B.id.Page_alarm_overview, B.id.view_blank, {B.id.hi_hi_lim, B.id.hi_lim, B.id.lo_lim, B.id.lo_lo_lim});
+
+template <const AnalogInput& B>
 std::vector<ItemBinding> bindBlock() {
     static_assert(idsFitBlock(B));
     // The display group lists the short view's alarm sum.
     static_assert(kViews<B>[1].has("alarm_sum"sv));
+    static_assert(kViews<B>[2].id == B.id.view_blank && shared::hasAlarmMembers(kViews<B>[2]));
     std::vector<ItemBinding> out;
     // The block's commands are rows of the one command table, bound with it.
-    for (auto&& part : {forms::bindSteps(kSteps<B>), forms::bindUnits(kUnitRelation<B>),
+    for (auto&& part : {forms::bindSteps(kSteps<B>), forms::bindSteps(kAlarmOverview<B>),
+                        forms::bindUnits(kUnitRelation<B>),
                         forms::bindCollections(kViews<B>), forms::bindMethods(std::span(&kHysteresisCheck<B>, 1))})
         out.insert(out.end(), part.begin(), part.end());
     return out;

@@ -172,6 +172,7 @@ inline constexpr AnalogInput kBlock5 = {
     .channel = {277, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"sv, ""sv},
     .alarmMenusOnline = true,
     .lateUnitAndRanges = true,
+    .overviewHelp = false,
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock5));

@@ -173,6 +173,7 @@ inline constexpr AnalogInput kBlock6 = {
     .unitDefault = 1001,
     .filterTimeDefault = 1,
     .alarmMenusOnline = true,
+    .overviewHelp = false,
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock6));

@@ -239,6 +239,7 @@ struct AnalogInput {
     bool hysteresisOfRange = false;
     // The fail-safe mode keeps the last valid value by default, with no help and no enumeration bound.
     bool failSafeKeepsLastValue = false;
+    bool overviewHelp = true;         // the alarm overview page explains its columns in a help text
 };
 
 // ---- Compile-time checks of a row ----

@@ -1,6 +1,7 @@
 // A totalizer block's views: the value, diagnosis, alarm and reset pages, the display groups, the
 // simulation dialogs and the configuration tabs.
 #include "items/forms/forms.h"
+#include "items/shared/alarm_overview.h"
 #include "items/shared/fragments.h"
 #include "items/totalizer/lists.h"
 #include "items/totalizer/collections.h"
@@ -126,12 +127,20 @@ constexpr auto kMenuSteps =
 
 // clang-format on
 
+template <const Totalizer& T>
+constexpr auto kAlarmOverview = alarmOverviewPage<false>(
+    T.id.Page_alarm_overview, T.id.collection_blank, {T.id.hi_hi_lim, T.id.hi_lim, T.id.lo_lim, T.id.lo_lo_lim});
+
 }  // namespace
 
 std::vector<ItemBinding> views() {
     return bindEach([]<const Totalizer& T>() {
         static_assert(everyItemNamed(kMenuSteps<T>));
-        return bindSteps(kMenuSteps<T>);
+        static_assert(kCollections<T>[2].id == T.id.collection_blank && hasAlarmMembers(kCollections<T>[2]));
+        auto out = bindSteps(kMenuSteps<T>);
+        auto overview = bindSteps(kAlarmOverview<T>);
+        out.insert(out.end(), overview.begin(), overview.end());
+        return out;
     });
 }
 
