@@ -32,6 +32,35 @@ TEST_F(Late, OvervoltageTimeIsAFloatInMilliseconds) {
     EXPECT_TRUE(var->handling(ddVariableHandlingTypeWrite));
 }
 
+TEST_F(Late, TotalizerLimitsShowTwoDecimalsAndHaveNoRange) {
+    struct { const char* value; double def; } cases[] = {
+        {"lo_lo_lim", -3.4e38}, {"lo_lim", -3.4e38}, {"hi_lim", 3.4e38}, {"hi_hi_lim", 3.4e38}, {"alarm_hys", 0.5}};
+    for (const auto& c : cases) {
+        std::string first;  // the first totalizer's attributes, which the other two repeat
+        for (const char* block : {"func2_TOT_", "func3_TOT_", "func4_TOT_"}) {
+            const std::string item = std::string(block) + c.value;
+            SCOPED_TRACE(item);
+            const auto var = calc<CDDVariable>(static_cast<Id>(dtm::findItem(item)));
+            EXPECT_TRUE(host().transcript.empty());
+            const CDDType& type = *var->getTypeInfo();
+            EXPECT_EQ(type.getCode(), ddVariableTypeFloat);
+            EXPECT_EQ(type.displayFormat()->str(), ".2f");
+            EXPECT_EQ(type.editFormat()->str(), "%G");
+            EXPECT_EQ(type.maxRangeNo(), -1);
+            EXPECT_TRUE(type.minValues().empty());
+            ASSERT_TRUE(type.defaultValue().has_value());
+            EXPECT_EQ(type.defaultValue()->kind(), Kind::Double);
+            EXPECT_EQ(type.defaultValue()->getDouble(), c.def);  // exactly, not a float maximum
+            EXPECT_FALSE(var->constantUnit().has_value());
+            EXPECT_TRUE(var->handling(ddVariableHandlingTypeRead));
+            EXPECT_TRUE(var->handling(ddVariableHandlingTypeWrite));
+            const std::string texts = var->label()->str() + "/" + var->help()->str();
+            if (first.empty()) first = texts;
+            EXPECT_EQ(texts, first);
+        }
+    }
+}
+
 struct OverviewCase {
     Id page, blank;
     const char* prefix;  // of the block's variables

@@ -1,6 +1,7 @@
 // A totalizer block's parameters: block item, header record and standard parameters, modes,
 // alarm sums, batch, the total with its status, unit and controls, alarm records, and the unit
 // relation of the totalizer unit.
+#include "items/analog_input/texts.h"
 #include "items/forms/forms.h"
 #include "items/shared/function_block.h"
 #include "items/totalizer/lists.h"
@@ -122,9 +123,26 @@ constexpr auto unitAndControls(const Totalizer& t) {
     });
 }
 
+// Limits and hysteresis, in the totalizer unit, shown with two decimals; texts as the analog
+// input blocks give them.
+constexpr std::array<Step, 8> limitVariable(Id id, std::string_view labelText, std::string_view helpText, double def) {
+    return {item(id), label(labelText), help(helpText), cls(kContained), floatType(-1), defaultValue(v(def)),
+            displayFormat(".2f"sv), handling(Read, Write)};
+}
+
+constexpr auto limits(const Totalizer& t) {
+    namespace ai = analog_input;
+    const TotalizerIds& id = t.id;
+    return join(limitVariable(id.lo_lo_lim, ai::kLoLoLimLabel, ai::kLoLoLimHelp, -3.4e38),
+                limitVariable(id.lo_lim, ai::kLoLimLabel, ai::kLoLimHelp, -3.4e38),
+                limitVariable(id.hi_lim, ai::kHiLimLabel, ai::kHiLimHelp, 3.4e38),
+                limitVariable(id.hi_hi_lim, ai::kHiHiLimLabel, ai::kHiHiLimHelp, 3.4e38),
+                limitVariable(id.alarm_hys, ai::kHysteresisLabel, ai::kHysteresisHelp, 0.5));
+}
+
 template <const Totalizer& T>
 constexpr auto kParameterSteps = join(header(T), total(T), unitAndControls(T),
-                                      functionBlockAlarmRecords(T.id));
+                                      functionBlockAlarmRecords(T.id), limits(T));
 
 // The values expressed in the totalizer unit.
 template <const Totalizer& T>
