@@ -1,5 +1,7 @@
 // Late block parameters and the alarm overview pages.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "built_module.h"
 
@@ -58,6 +60,40 @@ TEST_F(Late, TotalizerLimitsShowTwoDecimalsAndHaveNoRange) {
             if (first.empty()) first = texts;
             EXPECT_EQ(texts, first);
         }
+    }
+}
+
+TEST_F(Late, TotalizerChannelsOfferTheQuantitiesTheVariantMeasures) {
+    struct { Id channel; int measid; std::vector<DDLong> values; std::vector<std::string> actions; } cases[] = {
+        {Id::func2_TOT_channel, 1, {0, 277, 273, 398},
+         {"method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new", "method_save_and_restore_tot1_units"}},
+        {Id::func3_TOT_channel, 4, {0, 277, 273},
+         {"method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new", "method_save_and_restore_tot2_units"}},
+        {Id::func3_TOT_channel, 1, {0, 273}, {}},
+        {Id::func4_TOT_channel, 8, {0, 277, 273},
+         {"method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new", "method_save_and_restore_tot3_units"}},
+        {Id::func4_TOT_channel, 1, {0, 273}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(name(c.channel) + " with variant " + std::to_string(c.measid));
+        set(Id::phys_measid, c.measid);
+        const auto var = calc<CDDVariable>(c.channel);
+        // Only the later two ask for the variant, once per request.
+        EXPECT_EQ(host().transcript.size(), c.channel == Id::func2_TOT_channel ? 0u : 2u);
+        const CDDType& type = *var->getTypeInfo();
+        EXPECT_EQ(type.size(), 2);
+        EXPECT_EQ(type.maxEnumIndex(), 0);
+        EXPECT_EQ(type.defaultValue()->getDouble(), 273.0);
+        std::vector<DDLong> values;
+        for (const CDDEnumerator& e : type.enumerators().items()) {
+            values.push_back(e.getValue());
+            EXPECT_EQ(e.getHelp().str(), "");
+        }
+        EXPECT_EQ(values, c.values);
+        if (c.actions.empty()) continue;
+        std::vector<std::string> actions;
+        for (const CDDDefinition& d : var->actions(CDDVariable::PostEdit)->items()) actions.push_back(d.getName().str());
+        EXPECT_EQ(actions, c.actions);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "items/analog_input/texts.h"
 #include "items/forms/forms.h"
 #include "items/shared/function_block.h"
+#include "items/shared/texts.h"
 #include "items/totalizer/lists.h"
 #include "items/totalizer/totalizer.h"
 
@@ -140,9 +141,29 @@ constexpr auto limits(const Totalizer& t) {
                 limitVariable(id.alarm_hys, ai::kHysteresisLabel, ai::kHysteresisHelp, 0.5));
 }
 
+// The measured quantity the totalizer adds up; an edit hands it on and exchanges the unit.
+template <const Totalizer& T>
+constexpr auto channel() {
+    namespace ai = analog_input;
+    const Step head[] = {item(T.id.channel), label(ai::kChannelLabel), help(ai::kChannelHelp), cls(kContained),
+                         enumType(2, 0), defaultValue(v(273)), enumerator(0, kOffText)};
+    const Step tail[] = {actionsBegin(Actions::PostEdit), actionEntry(T.channelSync), actionEntry(T.unitExchange),
+                         actionsEnd(), handling(Read, Write)};
+    if constexpr (T.channelByVariant)
+        return join(std::to_array(head),
+                    std::to_array<Step>({If(Id::phys_measid, Cmp::Ne, 1), enumerator(277, kMassFlowText), EndIf(),
+                                         enumerator(273, kVolumeFlowText)}),
+                    std::to_array(tail));
+    else
+        return join(std::to_array(head),
+                    std::to_array<Step>({enumerator(277, kMassFlowText), enumerator(273, kVolumeFlowText),
+                                         enumerator(398, kCorrVolumeFlowText)}),
+                    std::to_array(tail));
+}
+
 template <const Totalizer& T>
 constexpr auto kParameterSteps = join(header(T), total(T), unitAndControls(T),
-                                      functionBlockAlarmRecords(T.id), limits(T));
+                                      functionBlockAlarmRecords(T.id), limits(T), channel<T>());
 
 // The values expressed in the totalizer unit.
 template <const Totalizer& T>

@@ -53,6 +53,9 @@ struct Totalizer {
     std::string_view totalValueLabel;  // the one variable text that holds the ordinal
     int usTonCode;                     // the US ton's unit code is not the same in every block
     int blockNumber = 0;               // the block item's number where the family builds it; 0: built elsewhere
+    Id channelSync{};                  // post-edit of the channel: hands the edited channel to channel_new
+    Id unitExchange{};                 // post-edit of the channel: exchanges the unit for the new quantity
+    bool channelByVariant = false;     // mass flow only where phys_measid is not 1, no corrected volume flow
 };
 
 // ---- Checks that keep an instance row honest ----
@@ -374,6 +377,8 @@ inline constexpr Totalizer kTotalizer2 = {
     .title = "Totalizer 1  |de|Summenzähler 1"sv,
     .totalValueLabel = "Totalizer 1 Output Value|de|Summenzähler 1 Ausgangswert"sv,
     .usTonCode = 34048,
+    .channelSync = Id::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
+    .unitExchange = Id::method_save_and_restore_tot1_units,
 };
 
 // The second and third totalizers hold their block items; they have no refresh relation.
@@ -522,6 +527,9 @@ inline constexpr Totalizer kTotalizer3 = {
     .totalValueLabel = "Totalizer 2 Output Value|de|Summenzähler 2 Ausgangswert"sv,
     .usTonCode = 1095,
     .blockNumber = 8,
+    .channelSync = Id::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new,
+    .unitExchange = Id::method_save_and_restore_tot2_units,
+    .channelByVariant = true,
 };
 
 inline constexpr Totalizer kTotalizer4 = {
@@ -669,6 +677,9 @@ inline constexpr Totalizer kTotalizer4 = {
     .totalValueLabel = "Totalizer 3 Output Value|de|Summenzähler 3 Ausgangswert"sv,
     .usTonCode = 1095,
     .blockNumber = 9,
+    .channelSync = Id::method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new,
+    .unitExchange = Id::method_save_and_restore_tot3_units,
+    .channelByVariant = true,
 };
 // clang-format on
 static_assert(idsFit(kTotalizer2) && idsFit(kTotalizer3) && idsFit(kTotalizer4));
