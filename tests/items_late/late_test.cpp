@@ -105,6 +105,7 @@ struct OverviewCase {
 
 // Totalizer limits run downwards in id order; the page still starts with high-high.
 const OverviewCase kOverviews[] = {
+    {Id::Page_alarm_overview_func1, Id::func1_blank, "func1_AI_", true},
     {Id::Page_alarm_overview_func2, Id::func2_blank, "func2_TOT_", false},
     {Id::Page_alarm_overview_func3, Id::func3_blank, "func3_TOT_", false},
     {Id::Page_alarm_overview_func4, Id::func4_blank, "func4_TOT_", false},
