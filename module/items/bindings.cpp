@@ -20,6 +20,7 @@ const std::vector<ItemBinding>& allBindings() {
                  items::operatorMenus(),
                  items::operatingMatrixAndTransfers(),
                  items::onlineMenus(),
+                 items::serviceTree(),
              })
             bindings.insert(bindings.end(), part.begin(), part.end());
         return bindings;

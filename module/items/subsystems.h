@@ -17,5 +17,6 @@ std::vector<ItemBinding> totalizers();  // items/totalizer
 std::vector<ItemBinding> operatorMenus();  // items/device
 std::vector<ItemBinding> operatingMatrixAndTransfers();  // items/device
 std::vector<ItemBinding> onlineMenus();  // items/menus
+std::vector<ItemBinding> serviceTree();  // items/device
 
 }  // namespace dtm::items
