@@ -14,7 +14,7 @@ using testsupport::nameOf;
 struct TreeCase {
     Id menu;
     std::vector<std::pair<Id, int>> state;
-    std::vector<std::string> entries;  // read-only entries end in " (ro)"
+    std::vector<std::string> entries;  // read-only entries end in " (ro)"; members by the item they denote
     std::vector<std::string> reads;    // getVariableValue in order
 };
 
@@ -39,8 +39,8 @@ const std::vector<std::string> kBranches = {"Tab_s_QXV_QZT_Conf_Measured_var", "
 const std::vector<std::string> kNineBlocks = {"Tab_s_func5",  "Tab_s_func12", "Tab_s_func13",
                                               "Tab_s_func14", "Tab_s_func15", "Tab_s_func6",
                                               "Tab_s_func2",  "Tab_s_func3",  "Tab_s_func4"};
-const std::vector<std::string> kSupervision80 = {"std_phys_actual_error_code", "std_phys_prev_sys_cond",
-                                                 "std_Service_V0H3", "trans1_system_reset (ro)",
+const std::vector<std::string> kSupervision80 = {"phys_actual_error_code", "phys_prev_sys_cond",
+                                                 "trans1_alarm_delay", "trans1_system_reset (ro)",
                                                  "phys_factory_reset (ro)"};
 
 TEST_F(TreeTest, EntriesAndReadsUnderTheirStates) {
@@ -67,7 +67,7 @@ TEST_F(TreeTest, EntriesAndReadsUnderTheirStates) {
           "Tab_s_QXV_QZT_Conf_Basic_function_System_parameter", "Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data"},
          {}},
         {Id::Tab_s_QXV_QZT_Conf_Supervision, {{measid, 4}, {access, 2}},
-         with(kSupervision80, {"phys_troubleshooting", "std_Operating_hours"}), {"phys_measid", "trans1_status_access"}},
+         with(kSupervision80, {"phys_troubleshooting", "phys_operating_hours"}), {"phys_measid", "trans1_status_access"}},
         {Id::Tab_s_QXV_QZT_Conf_Supervision, {{measid, 4}, {access, 1}}, kSupervision80,
          {"phys_measid", "trans1_status_access"}},
         {Id::Tab_s_QXV_QZT_Conf_Supervision, {{measid, 8}, {access, 2}},
@@ -79,8 +79,8 @@ TEST_F(TreeTest, EntriesAndReadsUnderTheirStates) {
         {Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Basic_function, {},
          {"Tab_s_QXV_QZT_Process_values_Measured_variables_Basic_function_Profibus_dp"}, {}},
         {Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units, {{measid, 4}},
-         {"trans1_mass_flow_units", "std_DevMat_V1H1", "trans1_density_units", "trans1_temperature_units",
-          "std_DevMat_V1H4", "dummy_pressure_unit"},
+         {"trans1_mass_flow_units", "trans1_volume_flow_units", "trans1_density_units", "trans1_temperature_units",
+          "trans1_nominal_size_units", "trans1_pressure_unit"},
          {"phys_measid", "phys_measid"}},
         {Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units, {{measid, 8}},
          {"Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Einstellungen",
