@@ -79,5 +79,21 @@ TEST_F(FirstBlock, EveryMenuIsOfflineAndTheChannelIsShown) {
                                         "func1_AI_out_unit_text"}));
 }
 
+// Blocks 1 and 5 keep block number 1 whatever ident number the device uses.
+TEST_F(FirstBlock, BlocksOneAndFiveKeepTheirNumberWithoutAskingTheHost) {
+    for (int ident : {0, 1, 2}) {
+        set(Id::phys_ident_number, CDDCommonVariant(ident));
+        for (Id id : {Id::function_block_1, Id::function_block_5}) {
+            auto block = std::make_unique<CDDBlock>(def(id), ddBlockKind0);
+            host().transcript.clear();
+            ac().calculateAttributes(0, block.get());
+            ASSERT_TRUE(block->getAttributesAvailable());
+            EXPECT_EQ(block->blockType(), std::optional<int>(2));
+            EXPECT_EQ(block->number(), std::optional<DDLong>(1));
+            EXPECT_TRUE(host().transcript.empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace analog_input_test

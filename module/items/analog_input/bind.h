@@ -30,6 +30,10 @@ inline constexpr auto kAlarmOverview = shared::alarmOverviewPage<B.overviewHelp>
     B.id.Page_alarm_overview, B.id.view_blank, {B.id.hi_hi_lim, B.id.hi_lim, B.id.lo_lim, B.id.lo_lo_lim});
 
 template <const AnalogInput& B>
+inline constexpr forms::BlockRow kBlockItem[] = {
+    {.id = B.id.block, .type = forms::BlockType::Function, .number = B.blockNumber}};
+
+template <const AnalogInput& B>
 std::vector<ItemBinding> bindBlock() {
     static_assert(idsFitBlock(B));
     // The display group lists the short view's alarm sum.
@@ -41,6 +45,10 @@ std::vector<ItemBinding> bindBlock() {
                         forms::bindUnits(kUnitRelation<B>),
                         forms::bindCollections(kViews<B>), forms::bindMethods(std::span(&kHysteresisCheck<B>, 1))})
         out.insert(out.end(), part.begin(), part.end());
+    if constexpr (B.blockNumber != 0) {
+        const std::vector<ItemBinding> block = forms::bindBlocks(kBlockItem<B>);
+        out.insert(out.end(), block.begin(), block.end());
+    }
     return out;
 }
 

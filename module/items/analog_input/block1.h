@@ -180,6 +180,7 @@ inline constexpr AnalogInput kBlock1 = {
     .channelDefault = true,
     .hysteresisOfRange = true,
     .failSafeKeepsLastValue = true,
+    .blockNumber = 1,
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock1));

@@ -173,6 +173,7 @@ inline constexpr AnalogInput kBlock5 = {
     .alarmMenusOnline = true,
     .lateUnitAndRanges = true,
     .overviewHelp = false,
+    .blockNumber = 1,
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock5));

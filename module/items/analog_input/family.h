@@ -240,6 +240,8 @@ struct AnalogInput {
     // The fail-safe mode keeps the last valid value by default, with no help and no enumeration bound.
     bool failSafeKeepsLastValue = false;
     bool overviewHelp = true;         // the alarm overview page explains its columns in a help text
+    // A block number that never changes; 0 where the ident-number choice numbers the block item.
+    DDLong blockNumber = 0;
 };
 
 // ---- Compile-time checks of a row ----
