@@ -37,7 +37,7 @@ inline constexpr EnumRow kEngineeringUnits[] = {
     {1021, "Mile"sv, "Mile  |de|Meile  |fr|Mile  |it|Miglio  |es|Milla"sv},
     {1022, "Nautical mile  |de|Seemeile  |fr|Mile nautique  |it|Miglio nautico  |es|Milla náutica"sv, "Nautical mile; 1 nautical mile = 1852 meters  |de|Seemeile; 1 Seemeile = 1852 Meter  |fr|Mile nautique ; 1 Mile nautique = 1852 mètres  |it|Miglio nautico; 1 Miglio nautico = 1852 metri  |es|Milla náutica; 1 milla náutica = 1852 metros"sv},
     {1023, "m²"sv, "Square meter  |de|Quadratmeter  |fr|Mètre carré  |it|Metro quadrato  |es|Metro cuadrado"sv},
-    {1024, "km²"sv, "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  |it|Valore limite superiore avviso   |es|Valor límite superior de advertencia"sv},
+    {1024, "km²"sv, "Square kilometer  |de|Quadratkilometer  |fr|Kilomètre carré  |it|Chilometro quadrato  |es|Kilómetro cuadrado"sv},
     {1025, "cm²"sv, "Square centimeter  |de|Quadratzentimeter  |fr|Centimètre carré  |it|Centimetro quadrato  |es|Centímetro cuadrado"sv},
     {1026, "dm²"sv, "Square decimeter  |de|Quadratdezimeter  |fr|Décimètre carré  |it|Decimetro quadrato  |es|Decímetro cuadrado"sv},
     {1027, "mm²"sv, "Square millimeter  |de|Quadratmillimeter  |fr|Millimètre carré  |it|Millimetro quadrato  |es|Milímetro cuadrado"sv},
