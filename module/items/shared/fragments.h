@@ -52,10 +52,10 @@ constexpr std::array<Step, 7> statusLimit(Id id) {
 }
 
 // The transducer's access levels (trans1_status_access): 1 customer, 2 service.
-inline constexpr Condition kAtServiceLevel = eq(Id::trans1_status_access, 2);
-inline constexpr Condition kAtCustomerOrServiceLevel =
+constexpr Condition kAtServiceLevel = eq(Id::trans1_status_access, 2);
+constexpr Condition kAtCustomerOrServiceLevel =
     anyOf(eq(Id::trans1_status_access, 1), eq(Id::trans1_status_access, 2));
-inline constexpr Condition kUnlocked = gt(Id::trans1_status_access, 0);
+constexpr Condition kUnlocked = gt(Id::trans1_status_access, 0);
 
 // Readable always, writable only while the condition holds; its values are read anew each
 // time. The condition must be a named constant: the stream refers to it.
