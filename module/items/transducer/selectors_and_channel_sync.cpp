@@ -15,14 +15,14 @@ namespace {
 // Placeholders whose one enumerator repeats the label: they point the user to another menu.
 constexpr auto kSeeAdjustment = "see Menu Device: Adjustment  |de|s. Menü Gerät: Abgleich"sv;
 constexpr auto kSeeZeroPointAdjust = "see Menu Device/Adjustment: Zeropoint adjust.  |de|s. Menü Gerät/Abgleich: Nullpunkt abgl."sv;
-constexpr auto kSeeDensityAdjust = "see Menu Device/Adjustment: Density adjust  |de|s. Menü Gerät/Abgleich: Dichteabgleich"sv;
+constexpr auto kDensityAdjustPointer = "see Menu Device/Adjustment: Density adjust  |de|s. Menü Gerät/Abgleich: Dichteabgleich"sv;
 constexpr auto kSeeMeasuringPoint = "see Menu Device/Adjustment: Analyzing.Meas.point.  |de|s. Menü Gerät/Abgleich: Messst.ausmessen."sv;
 constexpr auto kSeeRestoreOriginal = "see Menu Device/Adjustment: Restore origin.  |de|s. Menü Gerät/Abgleich: Orig.Wiederherst."sv;
 
 constexpr LabelVariable kPlaceholders[] = {
     {Id::std_adjustment_enum,             kSeeAdjustment,      kNoText, kSeeAdjustment},
     {Id::std_adjustment_zeropoint_enum,   kSeeZeroPointAdjust, kNoText, kSeeZeroPointAdjust},
-    {Id::std_adjustment_density_enum,     kSeeDensityAdjust,   kNoText, kSeeDensityAdjust},
+    {Id::std_adjustment_density_enum,     kDensityAdjustPointer,   kNoText, kDensityAdjustPointer},
     {Id::std_adjustment_measpoint_enum,   kSeeMeasuringPoint,  kNoText, kSeeMeasuringPoint},
     {Id::std_adjustment_restore_ori_enum, kSeeRestoreOriginal, kNoText, kSeeRestoreOriginal},
     {Id::std_Not_implemented,
