@@ -15,16 +15,11 @@ using testsupport::Calls;
 using testsupport::nameOf;
 using testsupport::names;
 using testsupport::readsOf;
+using testsupport::enumValues;
 
 class ModuleTest : public testsupport::SharedModuleTest<> {
 protected:
     static std::unique_ptr<CDDVariable> variable(Id id, DDLong context = 0) { return calc<CDDVariable>(id, context); }
-
-    static std::vector<DDLong> enumValues(const CDDVariable& v) {
-        std::vector<DDLong> out;
-        for (const CDDEnumerator& e : v.getTypeInfo()->enumerators().items()) out.push_back(e.getValue());
-        return out;
-    }
     static std::string display(const CDDVariable& v) { return v.getTypeInfo()->displayFormat()->str(); }
     static std::vector<std::string> postEdit(const CDDVariable& v) {
         const CDDDefinitionList* list = v.actions(CDDVariable::PostEdit);

@@ -14,13 +14,7 @@ struct MenuCase {
 
 class MenusTest : public ModuleTest {
 protected:
-    static std::vector<std::string> entries(const CDDMenu& menu) {
-        std::vector<std::string> out;
-        for (const CDDMenuItem& e : menu.getMenuItems()->items())
-            out.push_back(e.definition()->getName().str() +
-                          (e.qualification().getBit(ddMenuItemQualificationTypeReadOnly) ? " (ro)" : ""));
-        return out;
-    }
+    static std::vector<std::string> entries(const CDDMenu& menu) { return testsupport::entryNames(menu); }
 };
 
 TEST_F(MenusTest, AccessAndEntries) {

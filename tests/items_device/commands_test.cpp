@@ -173,14 +173,8 @@ protected:
     refhost::TransferOutcome perform(const std::string& command, enumDDCommandOperationType op) {
         return device_->perform(command, op, host());
     }
-    // A value the variable can hold that is neither its default nor 0.
-    CDDCommonVariant sample(const std::string& name, int seed) {
-        const auto var = variable(static_cast<Id>(dtm::findItem(name)));
-        switch (var->getTypeInfo()->getCode()) {
-        case ddVariableTypeFloat: return CDDCommonVariant(12.5f + static_cast<float>(seed));
-        case ddVariableTypeString: return CDDCommonVariant(CStrPP(("R" + std::to_string(seed) + " \xE9").c_str()));
-        default: return CDDCommonVariant(3 + seed);
-        }
+    CDDCommonVariant sample(const std::string& name, int ordinal) {
+        return testsupport::distinctValue(variable(static_cast<Id>(dtm::findItem(name)))->getTypeInfo()->getCode(), ordinal);
     }
     std::unique_ptr<refhost::ModuleView> view_;
     std::unique_ptr<refhost::PaDevice> device_;
@@ -195,9 +189,9 @@ TEST_F(RoundTrip, EveryWriteIsReadBackByItsTwin) {
         ++pairs;
         auto command = calc<CDDCommand>(id);
         std::map<std::string, CDDCommonVariant> sent;
-        int seed = 0;
+        int ordinal = 0;
         for (const auto& [variable, mask] : carried(*command)) {
-            sent[variable] = sample(variable, seed++);
+            sent[variable] = sample(variable, ordinal++);
             host().setValue(variable, sent[variable]);
         }
         const auto written = perform(write, ddCommandOperationTypeWrite);

@@ -13,16 +13,11 @@ using dtm::Id;
 using testsupport::Calls;
 using testsupport::names;
 using testsupport::readsOf;
+using testsupport::enumValues;
 
 class DeviceTest : public testsupport::SharedModuleTest<> {
 protected:
     static std::unique_ptr<CDDVariable> variable(Id id, DDLong context = 0) { return calc<CDDVariable>(id, context); }
-
-    static std::vector<DDLong> enumValues(const CDDVariable& v) {
-        std::vector<DDLong> out;
-        for (const CDDEnumerator& e : v.getTypeInfo()->enumerators().items()) out.push_back(e.getValue());
-        return out;
-    }
     static std::string description(const CDDVariable& v, DDLong value) {
         for (const CDDEnumerator& e : v.getTypeInfo()->enumerators().items())
             if (e.getValue() == value) return e.getDescription().str();

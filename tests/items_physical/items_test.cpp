@@ -14,6 +14,7 @@ namespace {
 using dtm::Id;
 using testsupport::Calls;
 using testsupport::names;
+using testsupport::enumValues;
 
 // The transducer tests' module fixture, with its views of enumerations.
 class PhysicalItemsTest : public transducer_test::ModuleTest {

@@ -20,13 +20,7 @@ struct TreeCase {
 
 class TreeTest : public testsupport::SharedModuleTest<> {
 protected:
-    static std::vector<std::string> entries(const CDDMenu& menu) {
-        std::vector<std::string> out;
-        for (const CDDMenuItem& e : menu.getMenuItems()->items())
-            out.push_back(e.definition()->getName().str() +
-                          (e.qualification().getBit(ddMenuItemQualificationTypeReadOnly) ? " (ro)" : ""));
-        return out;
-    }
+    static std::vector<std::string> entries(const CDDMenu& menu) { return testsupport::entryNames(menu); }
     static std::vector<std::string> reads() {
         std::vector<std::string> out;
         for (const refhost::Call& c : callsOf("getVariableValue")) out.push_back(c.detail);

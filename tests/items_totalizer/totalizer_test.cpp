@@ -21,6 +21,7 @@ using testsupport::Calls;
 using testsupport::names;
 using testsupport::nameOf;
 using testsupport::readsOf;
+using testsupport::enumValues;
 using Kind = CDDCommonVariant::Kind;
 
 const Totalizer* const kInstances[] = {&dtm::items::totalizer::kTotalizer2, &dtm::items::totalizer::kTotalizer3,
@@ -28,15 +29,9 @@ const Totalizer* const kInstances[] = {&dtm::items::totalizer::kTotalizer2, &dtm
 
 class TotalizerTest : public testsupport::SharedModuleTest<>, public ::testing::WithParamInterface<const Totalizer*> {
 protected:
+    static std::unique_ptr<CDDVariable> variable(Id id, DDLong context = 0) { return calc<CDDVariable>(id, context); }
     const TotalizerIds& id() const { return GetParam()->id; }
 
-    static std::unique_ptr<CDDVariable> variable(Id id, DDLong context = 0) { return calc<CDDVariable>(id, context); }
-
-    static std::vector<DDLong> enumValues(const CDDVariable& v) {
-        std::vector<DDLong> out;
-        for (const CDDEnumerator& e : v.getTypeInfo()->enumerators().items()) out.push_back(e.getValue());
-        return out;
-    }
     static std::vector<std::string> postEdit(const CDDVariable& v) {
         const CDDDefinitionList* list = v.actions(CDDVariable::PostEdit);
         return list ? names(list->items()) : std::vector<std::string>{"(no list)"};
@@ -636,14 +631,9 @@ protected:
     }
     // Variables that another part of the module builds round-trip once it has built them.
     static bool built(Id var) { return variable(var)->getTypeInfo() != nullptr; }
-    // A value the variable can hold that is neither its default nor 0.
-    static CDDCommonVariant sample(Id var, int seed) {
-        if (var == GetParam()->id.total_status_quality) return CDDCommonVariant(16 + seed);  // an Uncertain code
-        switch (variable(var)->getTypeInfo()->getCode()) {
-        case ddVariableTypeFloat: return CDDCommonVariant(12.5f + static_cast<float>(seed));
-        case ddVariableTypeString: return CDDCommonVariant(CStrPP(("T" + std::to_string(seed) + " \xE9").c_str()));
-        default: return CDDCommonVariant(1 + seed);
-        }
+    static CDDCommonVariant sample(Id var, int ordinal) {
+        if (var == GetParam()->id.total_status_quality) return CDDCommonVariant(16 + ordinal);  // an Uncertain code
+        return testsupport::distinctValue(variable(var)->getTypeInfo()->getCode(), ordinal, 1);
     }
     std::unique_ptr<refhost::ModuleView> view_;
     std::unique_ptr<refhost::PaDevice> device_;
@@ -659,9 +649,9 @@ TEST_P(TotalizerRoundTrip, EveryWriteIsReadBackByItsTwin) {
         if (!std::ranges::all_of(p.items, [&](const auto& item) { return built(id().*item.first); })) continue;
         ++ownPairs;
         std::map<Id, CDDCommonVariant> sent;
-        int seed = 0;
+        int ordinal = 0;
         for (const auto& [field, mask] : p.items) {
-            sent[id().*field] = sample(id().*field, seed++);
+            sent[id().*field] = sample(id().*field, ordinal++);
             set(id().*field, sent[id().*field]);
         }
         const auto written = device_->perform(write, ddCommandOperationTypeWrite, host());

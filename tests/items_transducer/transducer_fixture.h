@@ -11,16 +11,11 @@ namespace transducer_test {
 using dtm::Id;
 using testsupport::names;
 using testsupport::readsOf;
+using testsupport::enumValues;
 
 class ModuleTest : public testsupport::SharedModuleTest<> {
 protected:
     static std::unique_ptr<CDDVariable> variable(Id id, DDLong context = 0) { return calc<CDDVariable>(id, context); }
-
-    static std::vector<DDLong> enumValues(const CDDVariable& v) {
-        std::vector<DDLong> out;
-        for (const CDDEnumerator& e : v.getTypeInfo()->enumerators().items()) out.push_back(e.getValue());
-        return out;
-    }
     static std::vector<DDLong> bitValues(const CDDVariable& v) {
         std::vector<DDLong> out;
         for (const CDDBitEnumerator& e : v.getTypeInfo()->bitEnumerators().items()) out.push_back(e.getValue());

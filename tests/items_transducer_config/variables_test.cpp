@@ -11,6 +11,7 @@ using dtm::Id;
 using Kind = CDDCommonVariant::Kind;
 using testsupport::Calls;
 using testsupport::readsOf;
+using testsupport::enumValues;
 
 class ConfigTest : public transducer_test::ModuleTest {
 protected:

@@ -41,6 +41,33 @@ inline Calls readsOf(const std::vector<Id>& variables, DDLong context = 0) {
     return calls;
 }
 
+// The values of a variable's enumerators, in order.
+inline std::vector<DDLong> enumValues(const CDDVariable& v) {
+    std::vector<DDLong> out;
+    for (const CDDEnumerator& e : v.getTypeInfo()->enumerators().items()) out.push_back(e.getValue());
+    return out;
+}
+
+// A menu's entries by item name; read-only entries end in " (ro)".
+inline std::vector<std::string> entryNames(const CDDMenu& menu) {
+    std::vector<std::string> out;
+    for (const CDDMenuItem& e : menu.getMenuItems()->items())
+        out.push_back(e.definition()->getName().str() +
+                      (e.qualification().getBit(ddMenuItemQualificationTypeReadOnly) ? " (ro)" : ""));
+    return out;
+}
+
+// A value a variable of the type can hold that is neither its default nor 0; the ordinal
+// keeps the variables of one record apart. Integers count from firstInteger, so that those
+// sharing a narrow bit field still fit.
+inline CDDCommonVariant distinctValue(enumDDVariableType type, int ordinal, int firstInteger = 3) {
+    switch (type) {
+    case ddVariableTypeFloat: return CDDCommonVariant(12.5f + static_cast<float>(ordinal));
+    case ddVariableTypeString: return CDDCommonVariant(CStrPP(("V" + std::to_string(ordinal) + " \xE9").c_str()));
+    default: return CDDCommonVariant(firstInteger + ordinal);
+    }
+}
+
 // A report to the host log, and nothing else.
 inline Calls logged(const std::string& text) { return {{"getHostLog", ""}, {"logMessage", text}}; }
 
