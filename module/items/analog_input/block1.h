@@ -3,6 +3,7 @@
 
 #include "items/analog_input/family.h"
 #include "items/analog_input/lists.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::analog_input {
 
@@ -172,7 +173,7 @@ inline constexpr AnalogInput kBlock1 = {
     .unnumbered = kBlock1Unnumbered,
     .quantity = "Function Block 1 - Analog Input  |fr|Bloc fonctionnel 1 - Entrée analogique  |it|Blocco funzionale 1 - Ingresso analogico  |es|Bloque de función 1 - Entrada analógica"sv,
     .outValueLabel = "FB1 output value|de|FB1 Ausgangswert"sv,
-    .channel = {273, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"sv, ""sv},
+    .channel = {273, shared::kVolumeFlowText, ""sv},
     .filterTimeDefault = 1,
     .lateUnitAndRanges = true,
     .allMenusOffline = true,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "items/analog_input/family.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::analog_input {
 
@@ -168,7 +169,7 @@ inline constexpr AnalogInput kBlock12 = {
     },
     .quantity = "Volume flow  |de|Volumenfluss"sv,
     .outValueLabel = "Volume flow output value|de|Volumenfluss Ausgangswert"sv,
-    .channel = {273, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"sv, ""sv},
+    .channel = {273, shared::kVolumeFlowText, ""sv},
     .unitDefault = 1349,
 };
 // clang-format on

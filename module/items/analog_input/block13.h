@@ -3,11 +3,13 @@
 
 #include "items/analog_input/family.h"
 #include "items/analog_input/lists.h"
+#include "items/shared/texts.h"
+#include "items/shared/units.h"
 
 namespace dtm::items::analog_input {
 
 // clang-format off
-inline constexpr UnitRows kNormCubicMetreRows[] = {{.after = 1520, .rows = kNormCubicMetreUnits}};
+inline constexpr UnitRows kNormCubicMetreRows[] = {{.after = 1520, .rows = shared::kNormCubicMetreUnits}};
 
 inline constexpr AnalogInput kBlock13 = {
     .number = 13,
@@ -169,9 +171,9 @@ inline constexpr AnalogInput kBlock13 = {
         .block = Id::function_block_13,
         .Page_alarm_overview = Id::Page_alarm_overview_func13,
     },
-    .quantity = "cor. volume flow  |de|Normvolumenfluss"sv,
+    .quantity = shared::kCorrVolumeFlowText,
     .outValueLabel = "Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert"sv,
-    .channel = {398, "cor. volume flow  |de|Normvolumenfluss"sv, ""sv},
+    .channel = {398, shared::kCorrVolumeFlowText, ""sv},
     .unitDefault = 1524,
     .unitMaxEnumIndex = 0,
     .unitRows = kNormCubicMetreRows,

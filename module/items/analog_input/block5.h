@@ -3,6 +3,7 @@
 
 #include "items/analog_input/family.h"
 #include "items/analog_input/lists.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::analog_input {
 
@@ -169,7 +170,7 @@ inline constexpr AnalogInput kBlock5 = {
     },
     .quantity = "Mass flow  |de|Massefluss"sv,
     .outValueLabel = "Mass flow output value|de|Massefluss Ausgangswert"sv,
-    .channel = {277, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"sv, ""sv},
+    .channel = {277, shared::kMassFlowText, ""sv},
     .alarmMenusOnline = true,
     .lateUnitAndRanges = true,
     .overviewHelp = false,

@@ -29,14 +29,6 @@ inline constexpr EnumRow kSimulationSwitch[] = {
     {1, kEnabled, ""sv},
 };
 
-// Flow rates in normal cubic metres, which the corrected volume flow block adds to its units.
-inline constexpr EnumRow kNormCubicMetreUnits[] = {
-    {1522, "Nm³/s"sv, " unit_1522_help"sv},
-    {1523, "Nm³/min"sv, " unit_1523_help"sv},
-    {1524, "Nm³/h"sv, " unit_1524_help"sv},
-    {1525, "Nm³/d"sv, " unit_1525_help"sv},
-};
-
 // The reference density block's own unit, listed after the text unit.
 inline constexpr EnumRow kStandardDensityUnits[] = {
     {34405, "kg/Nl"sv, ""sv},

@@ -5,6 +5,7 @@
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 #include "items/shared/texts.h"
+#include "items/shared/units.h"
 
 namespace dtm::items::device {
 
@@ -86,12 +87,8 @@ constexpr EnumRow kLanguages[] = {
     {8, "Svenska"sv, ""sv}, {9, "Suomi"sv, ""sv}, {10, "Bahasa  Indonesia"sv, ""sv}, {11, "Japanese"sv, ""sv},
 };
 
-// Normal and standard volume flow units; the Scf rows run s, min, d, h.
-constexpr EnumRow kCorrectedVolumeFlowUnits[] = {
-    {1522, "Nm³/s"sv, " unit_1522_help"sv},
-    {1523, "Nm³/min"sv, " unit_1523_help"sv},
-    {1524, "Nm³/h"sv, " unit_1524_help"sv},
-    {1525, "Nm³/d"sv, " unit_1525_help"sv},
+// Normal and standard volume flow units after the normal cubic metres; the Scf rows run s, min, d, h.
+constexpr EnumRow kCorrectedVolumeFlowUnitsAfterNormCubicMetres[] = {
     {1532, "Nl/s"sv, " unit_1532_help"sv},
     {1533, "Nl/min"sv, " unit_1533_help"sv},
     {1534, "Nl/h"sv, " unit_1534_help"sv},
@@ -141,7 +138,7 @@ constexpr std::array kDisplaySettings = {
         minValue(v(10.0)), maxValue(v(100.0)), constantUnit("%"sv), handling(Read, Write),
     item(Id::trans1_unit_corr_vol_flow),
         label("Unit cor.vol.fl  |de|Einht.Normvol.Fl"sv), help(" trans_unit_corr_vol_flow_help"sv),
-        cls(kContained), enumType(2, 0), defaultValue(v(1524)), enumerators(kCorrectedVolumeFlowUnits),
+        cls(kContained), enumType(2, 0), defaultValue(v(1524)), enumerators(kNormCubicMetreUnits), enumerators(kCorrectedVolumeFlowUnitsAfterNormCubicMetres),
         handling(Read, Write),
 };
 

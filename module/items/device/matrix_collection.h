@@ -3,6 +3,7 @@
 #pragma once
 
 #include "items/forms/forms.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::device {
 
@@ -155,7 +156,7 @@ inline constexpr forms::Member kMatrixMembers[] = {
     {"std_VAH0"sv, Id::phys_tag_desc, "VAH0   TAG name  |de|VAH0   Messstellenbezeichnung  |fr|VAH0   Nom repere  |it|VAH0   Nome TAG"sv, ""sv},
     {"std_trans1_mass_flow_value"sv, Id::std_DevMat_V6H6, "Mass flow  |de|Massefluss"sv, ""sv},
     {"std_DevMat_V0H1_VH_KV80_83"sv, Id::trans1_volume_flow_value, "V0H1   Volume flow  |de|V0H1   Volumenfluss  |fr|V0H1   Débit volumétrique  |it|V0H1   Portata volumetrica"sv, ""sv},
-    {"std_trans1_corr_vol_flow_value"sv, Id::std_DevMat_V6H6, "cor. volume flow  |de|Normvolumenfluss"sv, ""sv},
+    {"std_trans1_corr_vol_flow_value"sv, Id::std_DevMat_V6H6, shared::kCorrVolumeFlowText, ""sv},
     {"std_DevMat_V0H3_VH_KV80_83"sv, Id::trans1_density, "V0H3   Density  |de|V0H3   Dichte  |fr|V0H3   Densité  |it|V0H3   Densità"sv, ""sv},
     {"std_trans1_ref_density_value"sv, Id::std_DevMat_V6H6, "Ref.density  |de|Normdichte"sv, ""sv},
     {"std_trans1_temperature_value"sv, Id::std_DevMat_V6H6, "Temperature  |de|Temperatur"sv, ""sv},
@@ -219,7 +220,7 @@ inline constexpr forms::Member kMatrixMembers[] = {
     {"std_Sensor_V6H9_VH_KV80_83"sv, Id::trans1_dens_coef_C5_ori, "V6H9   C5 Original"sv, ""sv},
     {"std_DevMat_V6H0_VH"sv, Id::phys_hw_write_protection, "HW Write Protection  |de|Hardware-Schreibschutz  |fr|Protection en écriture matérielle  |sp|Protección contra escritura de hardware  |it|Protezione scrittura hardware"sv, ""sv},
     {"std_DevMat_V6H1_VH"sv, Id::phys_ident_number, "V6H1   Selection GSD"sv, ""sv},
-    {"std_DevMat_V0H0"sv, Id::std_Not_implemented, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"sv, ""sv},
+    {"std_DevMat_V0H0"sv, Id::std_Not_implemented, shared::kVolumeFlowText, ""sv},
     {"std_phys_prev_sys_cond"sv, Id::phys_prev_sys_cond, "Prev.Sys.Cond.  |de|Alt.Syst.Zust."sv, ""sv},
     {"std_trans_install_direction_sensor_KV80"sv, Id::trans1_install_direction_sensor, "Instl.dir.sensor  |de|Einbauricht.Aufn  |fr|Sens installation capteur  |it|Installazione direzione sensore"sv, ""sv},
     {"mass5_text_unit_mass"sv, Id::std_Not_implemented, "text arb. mass  |de|Text Masseeinh."sv, ""sv},

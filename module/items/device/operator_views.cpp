@@ -10,6 +10,7 @@
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 #include "items/totalizer/totalizer.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items {
 
@@ -64,7 +65,7 @@ constexpr auto kBlockSets83First = join(
 constexpr auto kView = "View  |de|Ansicht  |fr|Affichage  |it|Visualizza  |es|Ver"sv;
 constexpr auto kAlarmStates =
     "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma"sv;
-constexpr auto kVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"sv;
+constexpr auto kVolumeFlow = shared::kVolumeFlowText;
 constexpr auto kAoDisplay = "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value"sv;
 constexpr auto kDeviceSimulation = "Device Simulation  |de|Geräte Simulation"sv;
 constexpr auto kAccessCode = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso"sv;
@@ -92,7 +93,7 @@ constexpr auto kMenus = join(
     item(Id::Val_volume_flow_display), access(ddAccessTypeOffline), label(kVolumeFlow), menuItems(),
         entry(Id::trans1_volume_flow_value),
     item(Id::Val_mass_flow_display), access(ddAccessTypeOffline),
-        label("Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"sv), menuItems(),
+        label(shared::kMassFlowText), menuItems(),
         entry(Id::trans1_mass_flow_value),
     item(Id::BarVal_volume_flow_display), access(ddAccessTypeOffline), label(kVolumeFlow), menuItems(),
         entry(Id::trans1_volume_flow_value), readOnly(Id::func1_AI_pv_lower_range_value),

@@ -107,6 +107,15 @@ inline constexpr EnumRow kVolumeFlowUnits[] = {
     {1998, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"sv, ""sv},
 };
 
+// Flow rates in normal cubic metres: the corrected volume flow block adds them to its units,
+// and the corrected volume flow unit offers them first.
+inline constexpr EnumRow kNormCubicMetreUnits[] = {
+    {1522, "Nm³/s"sv, " unit_1522_help"sv},
+    {1523, "Nm³/min"sv, " unit_1523_help"sv},
+    {1524, "Nm³/h"sv, " unit_1524_help"sv},
+    {1525, "Nm³/d"sv, " unit_1525_help"sv},
+};
+
 inline constexpr EnumRow kTemperatureUnits[] = {
     {1000, "K"sv, "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |es|Kelvin ; SI"sv},
     {1001, "°C"sv, "degree Celsius; delta-T 1°C = delta-T 1K  |de|Grad Celsiuus ; delta-T 1°C = delta-T 1K  |fr|Degré Celsius ; delta-T 1°C = delta-T 1K  |it|Gradi Celsius; delta T 1° C= delta T 1 K  |es|Grado Celsius; delta T 1°C = delta T 1K"sv},

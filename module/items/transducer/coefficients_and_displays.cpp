@@ -3,6 +3,7 @@
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 #include "items/transducer/transducer_items.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::transducer {
 
@@ -77,7 +78,7 @@ constexpr auto kCoefficients = join(
 constexpr Step kMenus[] = {
     item(Id::Group_display_volume_flow),
         access(ddAccessTypeOffline),
-        label("Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"sv), menuItems(),
+        label(shared::kVolumeFlowText), menuItems(),
         entry(Id::trans1_volume_flow_status_quality),
         entry(Id::trans1_volume_flow_status_limit),
     item(Id::Val_density_display),
@@ -87,7 +88,7 @@ constexpr Step kMenus[] = {
         access(ddAccessTypeOffline), label("Temperature  |de|Temperatur"sv), menuItems(),
         entry(Id::trans1_temperature_value),
     item(Id::Val_corr_vol_flow_value),
-        access(ddAccessTypeOffline), label("cor. volume flow  |de|Normvolumenfluss"sv), menuItems(),
+        access(ddAccessTypeOffline), label(shared::kCorrVolumeFlowText), menuItems(),
         If(Id::phys_measid, Cmp::Eq, 8), entry(Id::trans1_corr_vol_flow_value), EndIf(),
     item(Id::Val_ref_density_value),
         access(ddAccessTypeOffline), label("Ref.density  |de|Normdichte"sv), menuItems(),

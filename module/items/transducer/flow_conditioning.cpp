@@ -4,6 +4,7 @@
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 #include "items/transducer/transducer_items.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::transducer {
 
@@ -19,14 +20,14 @@ constexpr auto kOnValueLabel = "ON-Val.LF-Cutoff  |de|Einpkt Schleichm  |fr|Vale
 constexpr auto kOnValueHelp = "On value low flow cut off"sv;
 
 constexpr EnumRow kZeroReturn[] = {
-    {1, "On  |de|Ein  |fr|allumé  |it|acceso"sv, ""sv},
-    {0, "Off  |de|Aus  |fr|fermé  |it|Più distante"sv, ""sv},
+    {1, shared::kOnText, ""sv},
+    {0, shared::kOffText, ""sv},
 };
 constexpr EnumRow kCutoffAssignments[] = {
-    {0, "Off  |de|Aus  |fr|fermé  |it|Più distante"sv, ""sv},
-    {1, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"sv, ""sv},
-    {2, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"sv, ""sv},
-    {3, "cor. volume flow  |de|Normvolumenfluss"sv, ""sv},
+    {0, shared::kOffText, ""sv},
+    {1, shared::kMassFlowText, ""sv},
+    {2, shared::kVolumeFlowText, ""sv},
+    {3, shared::kCorrVolumeFlowText, ""sv},
 };
 constexpr EnumRow kOffOn[] = {{0, kOff, ""sv}, {1, kOn, ""sv}};
 constexpr EnumRow kOnOff[] = {{1, kOn, ""sv}, {0, kOff, ""sv}};

@@ -3,6 +3,7 @@
 #include "items/shared/fragments.h"
 #include "items/forms/forms.h"
 #include "items/transducer/transducer_items.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::transducer {
 
@@ -21,7 +22,7 @@ constexpr auto kCalculatedMassFlowHelp = "Calculated mass flow.  |de|Zeigt den b
 
 constexpr LabelVariable kRows[] = {
     {Id::std_DevMat_V0H0,
-     "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"sv,
+     shared::kVolumeFlowText,
      kCalculatedVolumeFlowHelp,
      kSeeMenuDisplay},
     {Id::std_DevMat_V0H0_VH,

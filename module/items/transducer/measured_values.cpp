@@ -4,6 +4,7 @@
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 #include "items/transducer/transducer_items.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::transducer {
 
@@ -148,7 +149,7 @@ constexpr auto kMeasured = join(
         true),
     measuredValue(Id::trans1_mass_flow_value, "Mass Flow  |de|Massefluss"sv, " trans_mass_flow_value_help"sv),
     measuredValue(Id::trans1_volume_flow_value, "Volume Flow  |de|Volumenfluss"sv, " trans_volume_flow_value_help"sv),
-    measuredValue(Id::trans1_corr_vol_flow_value, "cor. volume flow  |de|Normvolumenfluss"sv, " trans_corr_vol_flow_value_help"sv),
+    measuredValue(Id::trans1_corr_vol_flow_value, shared::kCorrVolumeFlowText, " trans_corr_vol_flow_value_help"sv),
     measuredValue(Id::trans1_ref_density_value, "Ref.density  |de|Normdichte"sv, " trans_ref_density_value_help"sv),
     measuredValue(Id::trans1_temperature_value, "Temperature  |de|Temperatur"sv, " trans_temperature_value_help"sv),
     kCorrectedVolume);

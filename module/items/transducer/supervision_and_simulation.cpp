@@ -3,6 +3,7 @@
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 #include "items/transducer/transducer_items.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::transducer {
 
@@ -15,8 +16,8 @@ constexpr int kService = ddVariableClassTypeService;
 
 // clang-format off
 constexpr auto kSimOff = "Off  |de|Aus"sv;
-constexpr auto kSimMassFlow = "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"sv;
-constexpr auto kSimVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"sv;
+constexpr auto kSimMassFlow = shared::kMassFlowText;
+constexpr auto kSimVolumeFlow = shared::kVolumeFlowText;
 constexpr auto kSimDensity = "Density  |de|Dichte"sv;
 constexpr auto kSimTemperature = "Temperature  |de|Temperatur"sv;
 
@@ -27,7 +28,7 @@ constexpr EnumRow kSimulatedVeredo80[] = {
 };
 constexpr EnumRow kSimulatedVeredo83[] = {
     {0, kSimOff, ""sv}, {1, kSimMassFlow, ""sv}, {2, kSimVolumeFlow, ""sv},
-    {3, "cor. volume flow  |de|Normvolumenfluss"sv, ""sv}, {4, kSimDensity, ""sv},
+    {3, shared::kCorrVolumeFlowText, ""sv}, {4, kSimDensity, ""sv},
     {5, "Ref Density  |de|Normdichte"sv, ""sv}, {6, kSimTemperature, ""sv},
 };
 constexpr EnumRow kGasModes[] = {
