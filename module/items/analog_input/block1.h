@@ -182,6 +182,10 @@ inline constexpr AnalogInput kBlock1 = {
     .hysteresisOfRange = true,
     .failSafeKeepsLastValue = true,
     .blockNumber = 1,
+    .online = {
+        .Page_display_online = Id::Page_display_func1_online,
+        .observeTitledByQuantity = true,
+    },
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock1));

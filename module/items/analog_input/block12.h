@@ -171,6 +171,18 @@ inline constexpr AnalogInput kBlock12 = {
     .outValueLabel = "Volume flow output value|de|Volumenfluss Ausgangswert"sv,
     .channel = {273, shared::kVolumeFlowText, ""sv},
     .unitDefault = 1349,
+    .online = {
+        .Page_display_online = Id::Page_display_func12_online,
+        .DTM_simulation = Id::DTM_simulation_func12_AI,
+        .Tab_s_ONLINE = Id::Tab_s_func12_ONLINE,
+        .Tab_s_batch_ONLINE = Id::Tab_s_func12_batch_ONLINE,
+        .Tab_s_pv_range_ONLINE = Id::Tab_s_func12_pv_range_ONLINE,
+        .Tab_s_outscale_ONLINE = Id::Tab_s_func12_outscale_ONLINE,
+        .Tab_s_FSafe_ONLINE = Id::Tab_s_func12_FSafe_ONLINE,
+        .Tab_s_limits_ONLINE = Id::Tab_s_func12_limits_ONLINE,
+        .Tab_s_interface_ONLINE = Id::Tab_s_func12_interface_ONLINE,
+        .simulationTitle = "Simulation Vol.Flow|de|Simulation Volumenfluss"sv,
+    },
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock12));

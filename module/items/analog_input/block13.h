@@ -178,6 +178,18 @@ inline constexpr AnalogInput kBlock13 = {
     .unitMaxEnumIndex = 0,
     .unitRows = kNormCubicMetreRows,
     .alarmMenusOnline = true,
+    .online = {
+        .Page_display_online = Id::Page_display_func13_online,
+        .DTM_simulation = Id::DTM_simulation_func13_AI,
+        .Tab_s_ONLINE = Id::Tab_s_func13_ONLINE,
+        .Tab_s_batch_ONLINE = Id::Tab_s_func13_batch_ONLINE,
+        .Tab_s_pv_range_ONLINE = Id::Tab_s_func13_pv_range_ONLINE,
+        .Tab_s_outscale_ONLINE = Id::Tab_s_func13_outscale_ONLINE,
+        .Tab_s_FSafe_ONLINE = Id::Tab_s_func13_FSafe_ONLINE,
+        .Tab_s_limits_ONLINE = Id::Tab_s_func13_limits_ONLINE,
+        .Tab_s_interface_ONLINE = Id::Tab_s_func13_interface_ONLINE,
+        .simulationTitle = "Simulation Corr. Vol.flow|de|Simulation Normvolumenfluss"sv,
+    },
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock13));

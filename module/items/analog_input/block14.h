@@ -171,6 +171,18 @@ inline constexpr AnalogInput kBlock14 = {
     .channel = {281, "Density  |de|Dichte"sv, ""sv},
     .unitDefault = 1103,
     .alarmMenusOnline = true,
+    .online = {
+        .Page_display_online = Id::Page_display_func14_online,
+        .DTM_simulation = Id::DTM_simulation_func14_AI,
+        .Tab_s_ONLINE = Id::Tab_s_func14_ONLINE,
+        .Tab_s_batch_ONLINE = Id::Tab_s_func14_batch_ONLINE,
+        .Tab_s_pv_range_ONLINE = Id::Tab_s_func14_pv_range_ONLINE,
+        .Tab_s_outscale_ONLINE = Id::Tab_s_func14_outscale_ONLINE,
+        .Tab_s_FSafe_ONLINE = Id::Tab_s_func14_FSafe_ONLINE,
+        .Tab_s_limits_ONLINE = Id::Tab_s_func14_limits_ONLINE,
+        .Tab_s_interface_ONLINE = Id::Tab_s_func14_interface_ONLINE,
+        .simulationTitle = "Simulation Density|de|Simulation Dichte"sv,
+    },
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock14));

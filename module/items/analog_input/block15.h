@@ -176,6 +176,18 @@ inline constexpr AnalogInput kBlock15 = {
     .unitMaxEnumIndex = 0,
     .unitRows = kStandardDensityRows,
     .alarmMenusOnline = true,
+    .online = {
+        .Page_display_online = Id::Page_display_func15_online,
+        .DTM_simulation = Id::DTM_simulation_func15_AI,
+        .Tab_s_ONLINE = Id::Tab_s_func15_ONLINE,
+        .Tab_s_batch_ONLINE = Id::Tab_s_func15_batch_ONLINE,
+        .Tab_s_pv_range_ONLINE = Id::Tab_s_func15_pv_range_ONLINE,
+        .Tab_s_outscale_ONLINE = Id::Tab_s_func15_outscale_ONLINE,
+        .Tab_s_FSafe_ONLINE = Id::Tab_s_func15_FSafe_ONLINE,
+        .Tab_s_limits_ONLINE = Id::Tab_s_func15_limits_ONLINE,
+        .Tab_s_interface_ONLINE = Id::Tab_s_func15_interface_ONLINE,
+        .simulationTitle = "Simulation Ref. Density|de|Simulation Normdichte"sv,
+    },
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock15));

@@ -175,6 +175,18 @@ inline constexpr AnalogInput kBlock5 = {
     .lateUnitAndRanges = true,
     .overviewHelp = false,
     .blockNumber = 1,
+    .online = {
+        .Page_display_online = Id::Page_display_func5_online,
+        .DTM_simulation = Id::DTM_simulation_func5_AI,
+        .Tab_s_ONLINE = Id::Tab_s_func5_ONLINE,
+        .Tab_s_batch_ONLINE = Id::Tab_s_func5_batch_ONLINE,
+        .Tab_s_pv_range_ONLINE = Id::Tab_s_func5_pv_range_ONLINE,
+        .Tab_s_outscale_ONLINE = Id::Tab_s_func5_outscale_ONLINE,
+        .Tab_s_FSafe_ONLINE = Id::Tab_s_func5_FSafe_ONLINE,
+        .Tab_s_limits_ONLINE = Id::Tab_s_func5_limits_ONLINE,
+        .Tab_s_interface_ONLINE = Id::Tab_s_func5_interface_ONLINE,
+        .simulationTitle = "Simulation Massflow|de|Simulation Massefluss"sv,
+    },
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock5));

@@ -174,6 +174,18 @@ inline constexpr AnalogInput kBlock6 = {
     .filterTimeDefault = 1,
     .alarmMenusOnline = true,
     .overviewHelp = false,
+    .online = {
+        .Page_display_online = Id::Page_display_func6_online,
+        .DTM_simulation = Id::DTM_simulation_func6_AI,
+        .Tab_s_ONLINE = Id::Tab_s_func6_ONLINE,
+        .Tab_s_batch_ONLINE = Id::Tab_s_func6_batch_ONLINE,
+        .Tab_s_pv_range_ONLINE = Id::Tab_s_func6_pv_range_ONLINE,
+        .Tab_s_outscale_ONLINE = Id::Tab_s_func6_outscale_ONLINE,
+        .Tab_s_FSafe_ONLINE = Id::Tab_s_func6_FSafe_ONLINE,
+        .Tab_s_limits_ONLINE = Id::Tab_s_func6_limits_ONLINE,
+        .Tab_s_interface_ONLINE = Id::Tab_s_func6_interface_ONLINE,
+        .simulationTitle = "Simulation Temperature|de|Simulation Temperatur"sv,
+    },
 };
 // clang-format on
 static_assert(idsFitBlock(kBlock6));

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "catalogue/items.h"
+#include "items/analog_input/online_ids.h"
 #include "items/forms/steps.h"
 
 namespace dtm::items::analog_input {
@@ -242,6 +243,7 @@ struct AnalogInput {
     bool overviewHelp = true;         // the alarm overview page explains its columns in a help text
     // A block number that never changes; 0 where the ident-number choice numbers the block item.
     DDLong blockNumber = 0;
+    OnlinePages online{};
 };
 
 // ---- Compile-time checks of a row ----

@@ -6,7 +6,7 @@ namespace dtm::items {
 
 std::vector<ItemBinding> onlineMenus() {
     using namespace menus;
-    return concat({shortcutsAndRoots()});
+    return concat({shortcutsAndRoots(), functionMenus()});
 }
 
 }  // namespace dtm::items

@@ -11,5 +11,6 @@ namespace dtm::items::menus {
 using transducer::concat;
 
 std::vector<ItemBinding> shortcutsAndRoots();
+std::vector<ItemBinding> functionMenus();  // trend, simulation, the blocks' observe and simulation pages
 
 }  // namespace dtm::items::menus

@@ -11,6 +11,7 @@
 #include "catalogue/item_facts.h"
 #include "frame/bindings.h"
 #include "items/forms/steps.h"
+#include "items/totalizer/online_ids.h"
 
 namespace dtm::items::totalizer {
 
@@ -56,6 +57,7 @@ struct Totalizer {
     Id channelSync{};                  // post-edit of the channel: hands the edited channel to channel_new
     Id unitExchange{};                 // post-edit of the channel: exchanges the unit for the new quantity
     bool channelByVariant = false;     // mass flow only where phys_measid is not 1, no corrected volume flow
+    OnlinePages online{};
 };
 
 // ---- Checks that keep an instance row honest ----
@@ -379,6 +381,14 @@ inline constexpr Totalizer kTotalizer2 = {
     .usTonCode = 34048,
     .channelSync = Id::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
     .unitExchange = Id::method_save_and_restore_tot1_units,
+    .online = {
+        .Page_display_online = Id::Page_display_func2_online,
+        .DTM_simulation = Id::DTM_simulation_func2_TOT,
+        .Tab_s_ONLINE = Id::Tab_s_func2_ONLINE,
+        .Tab_s_tot_batch_info_ONLINE = Id::Tab_s_func2_tot_batch_info_ONLINE,
+        .Tab_s_tot_limits_ONLINE = Id::Tab_s_func2_tot_limits_ONLINE,
+        .simulationTitle = "Simulation Totalizer 1|de|Simulation Summenzähler 1"sv,
+    },
 };
 
 // The second and third totalizers hold their block items; they have no refresh relation.
@@ -530,6 +540,14 @@ inline constexpr Totalizer kTotalizer3 = {
     .channelSync = Id::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new,
     .unitExchange = Id::method_save_and_restore_tot2_units,
     .channelByVariant = true,
+    .online = {
+        .Page_display_online = Id::Page_display_func3_online,
+        .DTM_simulation = Id::DTM_simulation_func3_TOT,
+        .Tab_s_ONLINE = Id::Tab_s_func3_ONLINE,
+        .Tab_s_tot_batch_info_ONLINE = Id::Tab_s_func3_tot_batch_info_ONLINE,
+        .Tab_s_tot_limits_ONLINE = Id::Tab_s_func3_tot_limits_ONLINE,
+        .simulationTitle = "Simulation Totalizer 2|de|Simulation Summenzähler 2"sv,
+    },
 };
 
 inline constexpr Totalizer kTotalizer4 = {
@@ -680,6 +698,14 @@ inline constexpr Totalizer kTotalizer4 = {
     .channelSync = Id::method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new,
     .unitExchange = Id::method_save_and_restore_tot3_units,
     .channelByVariant = true,
+    .online = {
+        .Page_display_online = Id::Page_display_func4_online,
+        .DTM_simulation = Id::DTM_simulation_func4_TOT,
+        .Tab_s_ONLINE = Id::Tab_s_func4_ONLINE,
+        .Tab_s_tot_batch_info_ONLINE = Id::Tab_s_func4_tot_batch_info_ONLINE,
+        .Tab_s_tot_limits_ONLINE = Id::Tab_s_func4_tot_limits_ONLINE,
+        .simulationTitle = "Simulation Totalizer 3|de|Simulation Summenzähler 3"sv,
+    },
 };
 // clang-format on
 static_assert(idsFit(kTotalizer2) && idsFit(kTotalizer3) && idsFit(kTotalizer4));

@@ -1,0 +1,3 @@
+dtm_test(items_online_menus_tests
+    SOURCES function_menus_test.cpp
+    LIBS dtm_module_objs refhost)
