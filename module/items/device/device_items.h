@@ -21,5 +21,6 @@ std::vector<ItemBinding> setUnitToBus();
 std::vector<ItemBinding> identificationAndDisplay();
 std::vector<ItemBinding> displayLines();
 std::vector<ItemBinding> lateParameters();
+std::vector<ItemBinding> transfers();
 
 }  // namespace dtm::items::device

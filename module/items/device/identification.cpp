@@ -161,8 +161,6 @@ constexpr std::array kSimulation = {
 // Local variables that tell the user where a function is found instead.
 constexpr auto kSelectionGsd = "see Menu View: Device, 'Selection GSD'  |de|s. Menü  'Gerät', 'Selection GSD'"sv;
 constexpr auto kSeeSimulation = "see Menu Device: Simulation  |de|s. Menü Gerät: Simulation"sv;
-constexpr auto kIdentNumberLabel =
-    "PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  |it|Numero di identificazione PROFIBUS  |es|Nº de identificación PROFIBUS"sv;
 
 constexpr LabelVariable kReferences[] = {
     {.id = Id::std_phys_io_type, .label = kIoTypeLabel},

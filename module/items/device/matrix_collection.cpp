@@ -25,20 +25,13 @@ constexpr BlockRow kIdentNumberedBlocks[] = {
     profileNumbered(Id::function_block_14, 2, 4), profileNumbered(Id::function_block_15, 7, 5),
 };
 
-constexpr Id kRememberIdentNumber[] = {Id::method_phys_ident_number_remember};
-
 // clang-format off
-constexpr Step kVariantAndIdentNumber[] = {
+constexpr Step kVariant[] = {
     item(Id::phys_measid),
         label("Device name  |de|Gerätename  |fr|Nom appareil  |it|Nome apparecchi"sv), help(""sv),
         cls(kContained), enumType(1, 8),
         enumerator(4, "Veredo 80"sv), enumerator(8, "Veredo 83"sv),
         defaultValue(v(8)), handling(Read),
-    item(Id::phys_ident_number),
-        label("PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  |it|Numero di identificazione PROFIBUS  |es|Nº de identificación PROFIBUS"sv),
-        help(kIdentNumberHelp), cls(kContained), handling(Read), enumType(1, 0), defaultValue(v(1)),
-        enumerator(1, "Manufacturer specific  |de|Hersteller-spezifisch  |fr|Spécifique au constructeur  |it|Specifico del costruttore  |es|Específico del fabricante"sv),
-        actions(Actions::PreEdit, kRememberIdentNumber), actions(Actions::PostEdit, kRememberIdentNumber),
 };
 // clang-format on
 
@@ -51,7 +44,7 @@ namespace dtm::items {
 std::vector<ItemBinding> operatingMatrixAndTransfers() {
     using namespace device;
     return concat({bindCollections(std::span(&kMatrix, 1)), bindBlocks(kIdentNumberedBlocks),
-                   bindSteps(kVariantAndIdentNumber)});
+                   bindSteps(kVariant), transfers()});
 }
 
 }  // namespace dtm::items

@@ -12,6 +12,7 @@
 #include "frame/attribute_calculation.h"
 #include "frame/helpers.h"
 #include "items/forms/checks.h"
+#include "items/forms/procedure.h"
 #include "items/forms/steps.h"
 
 namespace dtm::forms {
@@ -192,9 +193,19 @@ struct MethodRow {
     bool hasHelp = false;
     // Parameters of a family body (source and target of a copy, and the like).
     Id source{}, target{};
+    // A body as a statement stream (procedure.h), run when no body function is given, and the
+    // procedure's int locals in declaration order.
+    std::span<const ProcStep> steps{};
+    std::span<const std::string_view> locals{};
 };
 
-using MethodRows = CheckedRows<MethodRow, rowsOfKind<MethodRow, ItemKind::Method>>;
+constexpr bool methodRowsFit(std::span<const MethodRow> rows) {
+    for (const MethodRow& r : rows)
+        if (facts::kind(r.id) != ItemKind::Method || !checkProcedure(r.steps, r.locals.size())) return false;
+    return true;
+}
+
+using MethodRows = CheckedRows<MethodRow, methodRowsFit>;
 std::vector<ItemBinding> bindMethods(MethodRows rows);
 
 // The thrown abort: leaves the statements of a body at once.
@@ -228,6 +239,8 @@ public:
     // The procedure's locals by name, handed over before a message.
     using Locals = std::initializer_list<std::pair<const char*, CDDCommonVariant>>;
     int displayMessage(const CStrPP& text, Locals locals = {});
+    // The same with locals collected at run time; the collection passes to the host.
+    int displayMessageWithLocals(const CStrPP& text, CVBCollection* locals);
     void displayMessageNoWait(const CStrPP& text);
     void delayWithMessage(const CStrPP& text, Locals locals = {});
     int editVariableValue(const CStrPP& prompt, Id variable, Locals locals = {});
@@ -254,6 +267,9 @@ private:
 // The frame of every body: services, begin, statements, abort handler, tail.
 DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
                  MethodBody body, const MethodRow& row);
+
+// Runs the row's statement stream (procedure.h).
+void runProcedureSteps(MethodRun& run, const MethodRow& row);
 
 // Family bodies shared by many procedures.
 void copyActionIntToTarget(MethodRun& run, const MethodRow& row);  // getActionIntValue -> putIntValue(target)

@@ -73,6 +73,13 @@ int MethodRun::displayMessage(const CStrPP& text, Locals locals) {
     return statement_.getInt();
 }
 
+int MethodRun::displayMessageWithLocals(const CStrPP& text, CVBCollection* locals) {
+    services_->setMethodLocals(locals);
+    statement_ = CDDCommonVariant(services_->displayMessage(text, 0));
+    abortCheck();
+    return statement_.getInt();
+}
+
 void MethodRun::displayMessageNoWait(const CStrPP& text) { services_->displayMessageNoWait(text, 0); }
 
 void MethodRun::delayWithMessage(const CStrPP& text, Locals locals) {
@@ -171,7 +178,8 @@ CDDObject* calcMethod(AttributeCalculation& ac, DDLong context, CDDObject* objec
 DDLong execMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
                   const void* rowPtr) {
     const auto& row = *static_cast<const MethodRow*>(rowPtr);
-    return runMethod(ac, context, method, callArgument, suppressAbort, row.body, row);
+    const MethodBody body = row.body ? row.body : row.steps.empty() ? nullptr : runProcedureSteps;
+    return runMethod(ac, context, method, callArgument, suppressAbort, body, row);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "items/forms/forms.h"
 #include "items/physical/physical_items.h"
+#include "items/shared/companions.h"
 
 namespace dtm::items::physical {
 
@@ -39,10 +40,6 @@ constexpr EnumRow kDiagnosisBits[] = {
     {128, "More information available.  |de|Weitere Informationen verfügbar.  |fr|Informations supplémentaires disponibles  |it|Ulteriori informazioni disponibili.  |es|Más información disponible."sv, ""sv},
 };
 
-constexpr EnumRow kWriteLocking[] = {
-    {2457, "Off  |de|Aus"sv, ""sv},  // parameters may be written
-    {0, "On  |de|Ein"sv, ""sv},
-};
 constexpr EnumRow kHardwareWriteProtection[] = {
     {1, "On  |de|Ein"sv, ""sv},
     {0, "Off  |de|Aus"sv, ""sv},
@@ -76,10 +73,6 @@ constexpr Step kDiagnosis[] = {
         label("Device Certification  |de|Zertifikation Gerät  |fr|Certification appareil  |it|Certificato apparecchio  |es|Certificación del aparato"sv),
         help("Certification of the device.  |de|Zertifizierung des Geräts.  |fr|Certification de l'appareil.  |it|Certificazione dell'apparecchio.  |es|Certificación del aparato."sv),
         cls(kContained), stringType(32), defaultValue(v("CE,NE21, Exmarking see plate"sv)), handling(Read),
-    item(Id::phys_write_locking),
-        label("Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  |es|Cierre de seguridad"sv),
-        help("Storage location for a password used by the host software to check   if the device parameters are accessible.  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung der Zugriffsrechte.  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier les droits d'accès.  |it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di accesso.  |es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. "sv),
-        cls(kContained), enumType(2, 0), defaultValue(v(2457)), enumerators(kWriteLocking), handling(Read, Write),
     // The reset codes 1, 2506 and 2712 of the profile, and any other the user enters.
     item(Id::phys_factory_reset),
         label(kFactoryResetText),
@@ -105,8 +98,14 @@ constexpr Step kDiagnosis[] = {
 };
 // clang-format on
 
+constexpr auto kWriteLocking = writeLockingVariable(Id::phys_write_locking, kContained);
+
 }  // namespace
 
-std::vector<ItemBinding> diagnosis() { return bindSteps(kDiagnosis); }
+std::vector<ItemBinding> diagnosis() {
+    auto out = bindSteps(kDiagnosis);
+    for (ItemBinding& b : bindSteps(kWriteLocking)) out.push_back(b);
+    return out;
+}
 
 }  // namespace dtm::items::physical
