@@ -167,27 +167,26 @@ TEST(Family, TheInstancesDifferFromBlock12OnlyInChannelUnitAndAlarmMenus) {
     EXPECT_EQ(differingItems(kBlock6, kSteps<kBlock6>), kAlarmMenus + block6);
 }
 
-// The mass flow block leaves its output unit and four range values to the late block parameters.
-TEST(Family, Block5LeavesItsLateParametersOut) {
+// Block 5: integer range defaults, its own unit default and no enumeration bound.
+TEST(Family, Block5DiffersInRangeAndUnitDefaults) {
     const std::vector<std::string> differing =
-        kAlarmMenus + std::vector<std::string>{"func12_AI_channel", "missing func12_AI_pv_upper_range_value",
-                                               "missing func12_AI_pv_lower_range_value",
-                                               "missing func12_AI_out_upper_range_value",
-                                               "missing func12_AI_out_lower_range_value", "missing func12_AI_out_unit"};
+        kAlarmMenus + std::vector<std::string>{"func12_AI_channel", "func12_AI_pv_upper_range_value",
+                                               "func12_AI_pv_lower_range_value", "func12_AI_out_upper_range_value",
+                                               "func12_AI_out_lower_range_value", "func12_AI_out_unit"};
     EXPECT_EQ(differingItems(kBlock5, kSteps<kBlock5>), differing);
 }
 
 // The first block: every menu offline, the channel on two menus and with a default, the
-// hysteresis from the output range, and the late parameters left out.
+// hysteresis from the output range, integer range defaults and no unit enumeration bound.
 TEST(Family, Block1DiffersInItsOwnShape) {
     const std::vector<std::string> differing = {
         "Page_diagnosis_func12", "OnlineWindow_S_alarm_func12", "Page_alarm_hi_hi_alm_func12",
         "Page_alarm_hi_alm_func12", "Page_alarm_lo_alm_func12", "Page_alarm_lo_lo_alm_func12",
         "Page_alarm_sum_func12", "Group_display_func12_in", "OnlineDialog_simulation_func12",
         "Page_simulation_input_func12", "Page_simulation_output_func12", "Tab_s_func12", "func12_AI_alarm_hys",
-        "func12_AI_pv_ftime", "func12_AI_channel", "missing func12_AI_pv_upper_range_value",
-        "missing func12_AI_pv_lower_range_value", "missing func12_AI_out_upper_range_value",
-        "missing func12_AI_out_lower_range_value", "missing func12_AI_out_unit", "func12_AI_FSafeType"};
+        "func12_AI_pv_ftime", "func12_AI_channel", "func12_AI_pv_upper_range_value",
+        "func12_AI_pv_lower_range_value", "func12_AI_out_upper_range_value", "func12_AI_out_lower_range_value",
+        "func12_AI_out_unit", "func12_AI_FSafeType"};
     EXPECT_EQ(differingItems(kBlock1, kSteps<kBlock1>), differing);
 }
 

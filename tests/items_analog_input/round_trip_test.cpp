@@ -69,7 +69,6 @@ TEST_P(DeviceTest, OutputAndSimulationStatusShareOneByte) {
 }
 
 TEST_P(DeviceTest, OutputScaleRecordComesBackThroughItsPlaceholders) {
-    if (GetParam()->lateUnitAndRanges) GTEST_SKIP() << "the unit and range values are built with the late block parameters";
     set(id().out_upper_range_value, 250.5f);
     set(id().out_lower_range_value, -10.25f);
     // The block's own default unit: the reference density's 34405 takes the field's top bit.

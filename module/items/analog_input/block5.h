@@ -171,8 +171,10 @@ inline constexpr AnalogInput kBlock5 = {
     .quantity = "Mass flow  |de|Massefluss"sv,
     .outValueLabel = "Mass flow output value|de|Massefluss Ausgangswert"sv,
     .channel = {277, shared::kMassFlowText, ""sv},
+    .unitDefault = 1324,
+    .unitMaxEnumIndex = 0,
+    .rangeDefaults = {.pvLower = v(0), .pvUpper = v(100), .outLower = v(0), .outUpper = v(100)},
     .alarmMenusOnline = true,
-    .lateUnitAndRanges = true,
     .overviewHelp = false,
     .blockNumber = 1,
     .online = {

@@ -216,6 +216,11 @@ struct UnitRows {
     std::span<const forms::EnumRow> rows;
 };
 
+// Defaults of the input (pv) and output range values.
+struct RangeDefaults {
+    Value pvLower = v(0.0), pvUpper = v(100.0), outLower = v(0.0), outUpper = v(100.0);
+};
+
 // One analog input block: its ids and what it does differently.
 struct AnalogInput {
     int number = 0;  // every listed id's name carries it, bar the listed exceptions
@@ -229,8 +234,8 @@ struct AnalogInput {
     DDLong unitMaxEnumIndex = 1999;
     std::span<const UnitRows> unitRows{};  // rows the block adds to the shared unit table
     int filterTimeDefault = 0;
+    RangeDefaults rangeDefaults{};
     bool alarmMenusOnline = false;    // the alarm window and pages set online access after their items
-    bool lateUnitAndRanges = false;   // the output unit and the four range values are built with the late block parameters
     // The first block's own shape: every menu offline and set first, the channel shown on the
     // input display group and the block tab, the channel a default of its one value with no
     // enumeration bound, the hysteresis unbounded with a hundredth of the output range as default.

@@ -163,15 +163,15 @@ constexpr void parameters(StepList& out, const AnalogInput& b) {
     batch(id.batch_unit, kBatchUnitLabel, kBatchUnitHelp, 2);
     batch(id.batch_operation, kBatchOperationLabel, kBatchOperationHelp, 2);
     batch(id.batch_phase, kBatchPhaseLabel, kBatchPhaseHelp, 2);
-    const auto range = [&](Id var, std::string_view labelText, std::string_view helpText, double def) {
-        out({item(var), label(labelText), help(helpText), cls(kContained), floatType(-1), defaultValue(v(def)),
+    const auto range = [&](Id var, std::string_view labelText, std::string_view helpText, Value def) {
+        out({item(var), label(labelText), help(helpText), cls(kContained), floatType(-1), defaultValue(def),
              handling(Read, Write)});
     };
-    if (b.lateUnitAndRanges) return;
-    range(id.pv_upper_range_value, kUpperValueLabel, kPvUpperHelp, 100.0);
-    range(id.pv_lower_range_value, kLowerValueLabel, kPvLowerHelp, 0.0);
-    range(id.out_upper_range_value, kUpperValueLabel, kOutUpperHelp, 100.0);
-    range(id.out_lower_range_value, kLowerValueLabel, kOutLowerHelp, 0.0);
+    const RangeDefaults& defaults = b.rangeDefaults;
+    range(id.pv_upper_range_value, kUpperValueLabel, kPvUpperHelp, defaults.pvUpper);
+    range(id.pv_lower_range_value, kLowerValueLabel, kPvLowerHelp, defaults.pvLower);
+    range(id.out_upper_range_value, kUpperValueLabel, kOutUpperHelp, defaults.outUpper);
+    range(id.out_lower_range_value, kLowerValueLabel, kOutLowerHelp, defaults.outLower);
 }
 
 // ---- Output unit, decimal point, linearisation, fail-safe, unit text ----
@@ -201,12 +201,10 @@ constexpr void unitEnumerators(StepList& out, const AnalogInput& b) {
 
 constexpr void outputUnit(StepList& out, const AnalogInput& b) {
     const AnalogInputIds& id = b.id;
-    if (!b.lateUnitAndRanges) {
-        out({item(id.out_unit), label(shared::kUnitLabel), help(shared::kEngineeringUnitHelp),
-             cls(kClass11, kContained), enumType(2, b.unitMaxEnumIndex), defaultValue(v(b.unitDefault))});
-        unitEnumerators(out, b);
-        out({handling(Read, Write)});
-    }
+    out({item(id.out_unit), label(shared::kUnitLabel), help(shared::kEngineeringUnitHelp), cls(kClass11, kContained),
+         enumType(2, b.unitMaxEnumIndex), defaultValue(v(b.unitDefault))});
+    unitEnumerators(out, b);
+    out({handling(Read, Write)});
 
     out({item(id.out_decimal_point), label(kDecimalPointLabel), help(kDecimalPointHelp), cls(kContained),
          integerType(1), defaultValue(v(2))});
