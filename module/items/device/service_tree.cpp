@@ -1,5 +1,8 @@
 // The service tool's offline configuration tree: its roots, the configuration branches and the
-// profile view's tabs.
+// profile view's tabs. The pages below the branches are in service_pages*.cpp.
+#include "items/device/device_items.h"
+#include "items/device/matrix_collection.h"
+#include "items/device/service_pages.h"
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 #include "items/subsystems.h"
@@ -8,13 +11,13 @@ namespace dtm::items {
 
 using namespace forms;
 using namespace shared;
+using device::kMatrix;
+using device::kManufacturerIdent;
+using device::kVariant80;
+using device::kVariant83;
 
 namespace {
 
-constexpr Condition kVariant80 = eq(Id::phys_measid, 4);
-constexpr Condition kVariant83 = eq(Id::phys_measid, 8);
-constexpr Condition kServiceAccess = eq(Id::trans1_status_access, 2);
-constexpr Condition kManufacturerIdent = ne(Id::phys_ident_number, 0);
 
 constexpr auto kBasicFunction = "Basic function  |de|Grundfunktion"sv;
 
@@ -48,7 +51,7 @@ constexpr auto kTree = join(
         entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units),
         access(ddAccessTypeOffline),
     item(Id::Tab_s_QXV_QZT_Conf_Display),
-        label("User interface  |de|Anzeige"sv), menuItems(),
+        label(device::kUserInterfaceLabel), menuItems(),
         entry(Id::Tab_s_QXV_QZT_Conf_Display_Control),
         entry(Id::Tab_s_QXV_QZT_Conf_Display_Main_line),
         entry(Id::Tab_s_QXV_QZT_Conf_Display_Add_line),
@@ -65,14 +68,14 @@ constexpr auto kTree = join(
     item(Id::Tab_s_QXV_QZT_Conf_Supervision),
         label("Supervision  |de|Überwachung"sv), menuItems(),
         If(kVariant80),
-            member(Id::profil_par, "std_phys_actual_error_code"sv),
-            member(Id::profil_par, "std_phys_prev_sys_cond"sv),
-            member(Id::profil_par, "std_Service_V0H3"sv),
+            member(kMatrix, "std_phys_actual_error_code"sv),
+            member(kMatrix, "std_phys_prev_sys_cond"sv),
+            member(kMatrix, "std_Service_V0H3"sv),
             readOnly(Id::trans1_system_reset),
             readOnly(Id::phys_factory_reset),
-            If(kServiceAccess),
+            If(kAtServiceLevel),
                 entry(Id::phys_troubleshooting),
-                member(Id::profil_par, "std_Operating_hours"sv),
+                member(kMatrix, "std_Operating_hours"sv),
             EndIf(),
         Else(),
             entry(Id::Tab_s_QXV_QZT_Conf_Supervision_System),
@@ -89,11 +92,11 @@ constexpr auto kTree = join(
         label("System units  |de|Systemeinheiten  |fr|Choix unités  |it|Unità sistema"sv), menuItems(),
         If(kVariant80),
             entry(Id::trans1_mass_flow_units),
-            member(Id::profil_par, "std_DevMat_V1H1"sv),
+            member(kMatrix, "std_DevMat_V1H1"sv),
             entry(Id::trans1_density_units),
             entry(Id::trans1_temperature_units),
-            member(Id::profil_par, "std_DevMat_V1H4"sv),
-            member(Id::profil_par, "dummy_pressure_unit"sv),
+            member(kMatrix, "std_DevMat_V1H4"sv),
+            member(kMatrix, "dummy_pressure_unit"sv),
         EndIf(),
         If(kVariant83),
             entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Einstellungen),
@@ -148,6 +151,8 @@ constexpr auto kTree = join(
 
 }  // namespace
 
-std::vector<ItemBinding> serviceTree() { return forms::bindSteps(kTree); }
+std::vector<ItemBinding> serviceTree() {
+    return device::concat({forms::bindSteps(kTree), device::measuredAndDisplayPages(), device::basicFunctionPages()});
+}
 
 }  // namespace dtm::items

@@ -1,0 +1,252 @@
+// The service tool's offline pages of the basic function (PROFIBUS, totalizers, process and
+// system parameters, sensor data), the supervision pages and the process values over PROFIBUS.
+#include "items/device/device_items.h"
+#include "items/device/matrix_collection.h"
+#include "items/device/service_pages.h"
+#include "items/forms/forms.h"
+#include "items/shared/fragments.h"
+#include "items/totalizer/totalizer.h"
+
+namespace dtm::items::device {
+
+using namespace forms;
+using shared::join;
+
+namespace {
+
+// ---- Totalizer pages, one form for the three totalizer blocks ----
+
+// What a totalizer page names besides the block's own items: its overflow counter and the
+// matrix members of its three operations.
+struct TotalizerPageRow {
+    const totalizer::Totalizer& block;
+    Id overflow;
+    std::string_view setMember, presetMember, modeMember;
+};
+
+constexpr TotalizerPageRow kFirstTotalizer{totalizer::kTotalizer2, Id::TOT1_overflow, "std_func2_TOT_set_tot"sv,
+                                           "std_func2_TOT_preset_tot"sv, "std_func2_TOT_mode_tot"sv};
+constexpr TotalizerPageRow kSecondTotalizer{totalizer::kTotalizer3, Id::TOT2_overflow, "std_func3_TOT_set_tot"sv,
+                                            "std_func3_TOT_preset_tot"sv, "std_func3_TOT_mode_tot"sv};
+constexpr TotalizerPageRow kThirdTotalizer{totalizer::kTotalizer4, Id::TOT3_overflow, "std_func4_TOT_set_tot"sv,
+                                           "std_func4_TOT_preset_tot"sv, "std_func4_TOT_mode_tot"sv};
+
+constexpr Id memberItem(std::string_view name) {
+    for (const Member& m : kMatrixMembers)
+        if (m.name == name) return m.item;
+    return Id{};
+}
+// Each operation member denotes the block's own variable.
+constexpr bool membersFit(const TotalizerPageRow& r) {
+    return memberItem(r.setMember) == r.block.id.set_tot && memberItem(r.presetMember) == r.block.id.preset_tot &&
+           memberItem(r.modeMember) == r.block.id.mode_tot;
+}
+static_assert(membersFit(kFirstTotalizer) && membersFit(kSecondTotalizer) && membersFit(kThirdTotalizer));
+
+// The unit means nothing while the totalizer counts no channel.
+template <const TotalizerPageRow& R>
+constexpr Condition kChannelOn = ne(R.block.id.channel_new, 0);
+
+template <const TotalizerPageRow& R>
+consteval std::array<Step, 13> totalizerPage(Id page, std::string_view text) {
+    return {item(page), label(text), menuItems(),
+            entry(R.block.id.total_value), entry(R.overflow), entry(R.block.id.channel_new),
+            If(kChannelOn<R>), entry(R.block.id.unit_tot), EndIf(),
+            member(kMatrix, R.setMember), member(kMatrix, R.presetMember), member(kMatrix, R.modeMember),
+            access(ddAccessTypeOffline)};
+}
+
+constexpr std::array<Step, 5> valuePage(Id page, const totalizer::Totalizer& block) {
+    return {item(page), access(ddAccessTypeOffline),
+            label("Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador"sv),
+            menuItems(), entry(block.id.total_value)};
+}
+
+constexpr auto kTotalizerPages = join(
+    totalizerPage<kFirstTotalizer>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Summenzaehler, "Totalizer  |de|Summenzähler"sv),
+    totalizerPage<kFirstTotalizer>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1,
+                                   "Totalizer 1  |de|Summenzähler 1"sv),
+    valuePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1_value, kFirstTotalizer.block),
+    totalizerPage<kSecondTotalizer>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2,
+                                    "Totalizer 2  |de|Summenzähler 2"sv),
+    valuePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2_value, kSecondTotalizer.block),
+    totalizerPage<kThirdTotalizer>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3,
+                                   "Totalizer 3  |de|Summenzähler 3"sv),
+    valuePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3_value, kThirdTotalizer.block));
+
+// ---- PROFIBUS communication ----
+
+// clang-format off
+constexpr auto kBusSettings = std::to_array<Step>({
+    member(kMatrix, "std_DevMat_VAH0"sv),
+    member(kMatrix, "std_DevMat_V7H0"sv),
+    member(kMatrix, "std_DevMat_V6H0"sv),
+});
+constexpr auto kBusOperation = std::to_array<Step>({
+    readOnly(Id::phys_ident_number),
+    entry(Id::phys_pa_set_unit_to_bus_offline),
+});
+constexpr auto kBusInformation = std::to_array<Step>({
+    member(kMatrix, "std_DevMat_V7H1"sv),
+    member(kMatrix, "std_DevMat_V7H2"sv),
+    member(kMatrix, "std_DevMat_V7H3"sv),
+});
+constexpr auto kOfflineLast = std::to_array<Step>({access(ddAccessTypeOffline)});
+
+// The communication page gathers the PROFIBUS pages' items, all but the configuration check.
+constexpr auto kCommunicationPages = join(
+    std::to_array<Step>({
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Kommunikation),
+        label("Communication  |de|Kommunikation"sv), menuItems()}),
+        kBusSettings, kBusOperation, kBusInformation, kOfflineLast,
+    std::to_array<Step>({
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Einstellungen),
+        label(kConfigurationLabel), menuItems()}),
+        kBusSettings, kOfflineLast,
+    std::to_array<Step>({
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Funktionsbloecke),
+        label("Function blocks  |de|Funktionsblöcke"sv), menuItems(),
+        access(ddAccessTypeOffline),
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Betriebsmodus),
+        label(kOperationLabel), menuItems()}),
+        kBusOperation, kOfflineLast,
+    std::to_array<Step>({
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Information),
+        label("Information"sv), menuItems()}),
+        kBusInformation,
+    std::to_array<Step>({
+        member(kMatrix, "std_DevMat_V7H4"sv),
+        access(ddAccessTypeOffline),
+    }));
+
+// ---- Basic function, supervision and process values ----
+
+constexpr auto kBasicFunctionPages = std::to_array<Step>({
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp),
+        label("PROFIBUS-DP/PA  |de|PROFIBUS-DP/PA  |fr|PROFIBUS-DP/PA  |it|PROFIBUS-DP/PA"sv), menuItems(),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Einstellungen),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1),
+        If(kVariant83Manufacturer),
+            entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2),
+            entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3),
+        EndIf(),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Betriebsmodus),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Information),
+        access(ddAccessTypeOffline),
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter),
+        label("Process parameter  |de|Prozessparameter"sv), menuItems(),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Einstellungen),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_MSUE),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Ref_Parameter),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Abgleich),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Druckkorrektur),
+        access(ddAccessTypeOffline),
+    // The 80 variant lists its system parameters here, the 83 variant on a page of their own.
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter),
+        label("System parameter  |de|Systemparameter"sv), menuItems(),
+        If(kVariant83),
+            entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen),
+        Else(),
+            member(kMatrix, "std_DevMat_V8H0"sv),
+            entry(Id::trans1_measurement_mode),
+            member(kMatrix, "std_DevMat_V8H3"sv, ddMenuItemQualificationTypeReadOnly),
+            member(kMatrix, "std_DevMat_V8H1"sv),
+            entry(Id::trans1_density_damping),
+        EndIf(),
+        access(ddAccessTypeOffline),
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen),
+        label(kConfigurationLabel), menuItems(),
+        member(kMatrix, "std_DevMat_V8H0"sv),
+        entry(Id::trans1_measurement_mode),
+        entry(Id::trans1_density_damping),
+        member(kMatrix, "std_DevMat_V8H1"sv),
+        member(kMatrix, "std_DevMat_V8H3"sv, ddMenuItemQualificationTypeReadOnly),
+        access(ddAccessTypeOffline),
+    // The 80 variant shows the sensor's calibration data, mostly read only; the 83 variant
+    // opens its pages; another variant value shows nothing.
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data),
+        label("Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore"sv), menuItems(),
+        If(kVariant80),
+            member(kMatrix, "trans1_calibration_factor"sv, ddMenuItemQualificationTypeReadOnly),
+            member(kMatrix, "std_DevMat_V9H2"sv),
+            readOnly(Id::trans1_zero_point_qxv),
+            member(kMatrix, "std_DevMat_V9H3"sv, ddMenuItemQualificationTypeReadOnly),
+            readOnly(Id::trans1_flow_coef_temp_KM),
+            readOnly(Id::trans1_flow_coef_temp_KM2),
+            readOnly(Id::trans1_flow_coef_temp_KT),
+            readOnly(Id::trans1_flow_coef_cal_temp_KD1),
+            readOnly(Id::trans1_flow_coef_cal_temp_KD2),
+            readOnly(Id::trans1_dens_coef_C0),
+            readOnly(Id::trans1_dens_coef_C1),
+            readOnly(Id::trans1_dens_coef_C2),
+            readOnly(Id::trans1_dens_coef_C3),
+            readOnly(Id::trans1_dens_coef_C4),
+            readOnly(Id::trans1_dens_coef_C5),
+            entry(Id::trans1_meas_tube_temp_min),
+            entry(Id::trans1_meas_tube_temp_max),
+            entry(Id::trans1_carrier_temp_min),
+            entry(Id::trans1_carrier_temp_max),
+            entry(Id::trans1_dens_coef_C0_ori),
+            entry(Id::trans1_dens_coef_C1_ori),
+            entry(Id::trans1_dens_coef_C2_ori),
+            entry(Id::trans1_dens_coef_C3_ori),
+            entry(Id::trans1_dens_coef_C4_ori),
+            entry(Id::trans1_dens_coef_C5_ori),
+        Else(),
+            If(kVariant83),
+                entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Einstellungen),
+                entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Durchfluss_Koef),
+                entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Dichte_Koef),
+                entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Zusatz_koef),
+            EndIf(),
+        EndIf(),
+        access(ddAccessTypeOffline),
+
+    item(Id::Tab_s_QXV_QZT_Conf_Supervision_System),
+        label("System  |de|System  |fr|Système  |it|Sistema"sv), menuItems(),
+        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Einstellungen),
+        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Betrieb),
+        access(ddAccessTypeOffline),
+    item(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info),
+        label("Version info  |de|Version-Info"sv), menuItems(),
+        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_Sensor),
+        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_Messverstaerker),
+        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_IO_Module),
+        access(ddAccessTypeOffline),
+
+    // The third totalizer's total goes over the bus only where that totalizer is offered.
+    item(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Basic_function_Profibus_dp),
+        access(ddAccessTypeOffline), label("PROFIBUS-DP  |de|PROFIBUS-DP  |fr|PROFIBUS-DP  |it|PROFIBUS-DP"sv),
+        menuItems(),
+        entry(Id::func1_AI_out_value),
+        member(kMatrix, "std_Tot1_Outvalue"sv),
+        If(kVariant83Manufacturer), member(kMatrix, "std_Tot3_Outvalue"sv), EndIf(),
+
+    // The density adjustment is started from its dialog; here it is only shown.
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Prozessparameter),
+        label("Processparameter  |de|Prozessparameter"sv), menuItems(),
+        member(kMatrix, "std_DevMat_V3H0"sv),
+        member(kMatrix, "std_DevMat_V3H2"sv),
+        member(kMatrix, "std_DevMat_V3H3"sv),
+        member(kMatrix, "std_trans1_empty_pipe_detection"sv),
+        member(kMatrix, "std_DevMat_V3H5_VH_KV80_83"sv),
+        member(kMatrix, "std_DevMat_V3H6_VH_KV80_83"sv),
+        member(kMatrix, "std_trans1_epd_response_time"sv),
+        entry(Id::local_trans1_zero_point_adjust),
+        readOnly(Id::trans1_density_ref_value),
+        readOnly(Id::trans1_service_testpoint_assign),
+        readOnly(Id::trans1_density_adjust_assign),
+        readOnly(Id::trans1_restore_origin),
+        member(kMatrix, "dummy_pressure_mode"sv),
+        member(kMatrix, "dummy_pressure"sv),
+        access(ddAccessTypeOffline),
+});
+// clang-format on
+
+}  // namespace
+
+std::vector<ItemBinding> basicFunctionPages() {
+    return concat({bindSteps(kTotalizerPages), bindSteps(kCommunicationPages), bindSteps(kBasicFunctionPages)});
+}
+
+}  // namespace dtm::items::device
