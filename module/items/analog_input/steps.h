@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "items/analog_input/config_tabs.h"
 #include "items/analog_input/family.h"
 #include "items/analog_input/lists.h"
 #include "items/analog_input/texts.h"
@@ -340,14 +341,7 @@ constexpr void menus(StepList& out, const AnalogInput& b) {
     out({entry(id.out_unit), entry(id.out_unit_text), entry(id.pv_ftime), entry(id.Tab_s_batch),
          entry(id.Tab_s_pv_range), entry(id.Tab_s_outscale), entry(id.Tab_s_limits), entry(id.Tab_s_FSafe),
          entry(id.Tab_s_interface)});
-    offline(id.Tab_s_batch, kBatchInformationTitle,
-            {entry(id.batch_id), entry(id.batch_unit), entry(id.batch_operation), entry(id.batch_phase)});
-    offline(id.Tab_s_pv_range, kProcessValueScaleTitle, {entry(id.pv_lower_range_value), entry(id.pv_upper_range_value)});
-    offline(id.Tab_s_outscale, kOutputScaleTitle, {entry(id.out_lower_range_value), entry(id.out_upper_range_value)});
-    offline(id.Tab_s_FSafe, kFailSafeModeLabel, {entry(id.FSafeType), entry(id.FSafeValue)});
-    offline(id.Tab_s_limits, kOutputLimitsTitle,
-            {entry(id.lo_lo_lim), entry(id.lo_lim), entry(id.hi_lim), entry(id.hi_hi_lim), entry(id.alarm_hys)});
-    offline(id.Tab_s_interface, kHumanInterfaceTitle, {entry(id.out_decimal_point)});
+    shared::writeTabs(out, configTabs(b), shared::Twin::Offline);
 }
 
 // ---- The whole stream of one block ----

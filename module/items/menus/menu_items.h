@@ -12,5 +12,6 @@ using transducer::concat;
 
 std::vector<ItemBinding> shortcutsAndRoots();
 std::vector<ItemBinding> functionMenus();  // trend, simulation, the blocks' observe and simulation pages
+std::vector<ItemBinding> configPages();
 
 }  // namespace dtm::items::menus

@@ -1,6 +1,8 @@
 // The physical block's diagnosis and reset pages and its identification tabs.
 #include "items/forms/forms.h"
+#include "items/physical/ident_tabs.h"
 #include "items/physical/physical_items.h"
+#include "items/shared/config_tabs.h"
 
 namespace dtm::items::physical {
 
@@ -33,32 +35,10 @@ constexpr auto kMenus = join(kOverviewPage, std::to_array<Step>({
         menuItems(),
         entry(Id::Tab_s_ident_opunit),
         entry(Id::Tab_s_ident_device),
-    item(Id::Tab_s_ident_opunit),
-        access(ddAccessTypeOffline),
-        label("Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa"sv),
-        menuItems(),
-        entry(Id::phys_tag_desc),
-        entry(Id::phys_descriptor),
-        entry(Id::phys_message),
-    item(Id::Tab_s_certificates),
-        access(ddAccessTypeOffline),
-        label("Certificates and Approvals  |de|Zertifikate und Zulassungen  |fr|Certificats et homologations  |it|Certificati e omologazioni  |es|Certificados y homologaciones"sv),
-        menuItems(),
-        readOnly(Id::phys_device_certification),
-    item(Id::Tab_s_ident_device),
-        access(ddAccessTypeOffline),
-        label("Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato"sv),
-        menuItems(),
-        entry(Id::phys_device_man_id),
-        entry(Id::phys_device_id),
-        readOnly(Id::phys_device_ser_num),
-        entry(Id::phys_software_rev),
-        entry(Id::phys_hardware_rev),
-        entry(Id::phys_blk_profile_rev),
-        entry(Id::phys_st_rev),
-        entry(Id::phys_ident_number),
-        entry(Id::phys_install_date),
-}));
+    }),
+    offlinePage(Id::Tab_s_ident_opunit, kOperationUnitTitle, kOperationUnitEntries),
+    offlinePage(Id::Tab_s_certificates, kCertificatesTitle, kCertificatesEntries),
+    offlinePage(Id::Tab_s_ident_device, kDeviceTitle, kDeviceEntries));
 // clang-format on
 
 }  // namespace

@@ -15,6 +15,11 @@ struct OnlinePages {
     Id Tab_s_tot_batch_info_ONLINE{};
     Id Tab_s_tot_limits_ONLINE{};
     std::string_view simulationTitle{};
+    // The block's page in the standard view's PROFIBUS tab: its overflow count and the
+    // operating-matrix members of set, preset and mode.
+    Id Profibus_dp_Totalisator_ONLINE{};
+    Id overflow{};
+    std::string_view setMember{}, presetMember{}, modeMember{};
 };
 
 }  // namespace dtm::items::totalizer

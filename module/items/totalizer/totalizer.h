@@ -388,6 +388,11 @@ inline constexpr Totalizer kTotalizer2 = {
         .Tab_s_tot_batch_info_ONLINE = Id::Tab_s_func2_tot_batch_info_ONLINE,
         .Tab_s_tot_limits_ONLINE = Id::Tab_s_func2_tot_limits_ONLINE,
         .simulationTitle = "Simulation Totalizer 1|de|Simulation Summenzähler 1"sv,
+        .Profibus_dp_Totalisator_ONLINE = Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1_ONLINE,
+        .overflow = Id::TOT1_overflow,
+        .setMember = "std_func2_TOT_set_tot"sv,
+        .presetMember = "std_func2_TOT_preset_tot"sv,
+        .modeMember = "std_func2_TOT_mode_tot"sv,
     },
 };
 
@@ -547,6 +552,11 @@ inline constexpr Totalizer kTotalizer3 = {
         .Tab_s_tot_batch_info_ONLINE = Id::Tab_s_func3_tot_batch_info_ONLINE,
         .Tab_s_tot_limits_ONLINE = Id::Tab_s_func3_tot_limits_ONLINE,
         .simulationTitle = "Simulation Totalizer 2|de|Simulation Summenzähler 2"sv,
+        .Profibus_dp_Totalisator_ONLINE = Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE,
+        .overflow = Id::TOT2_overflow,
+        .setMember = "std_func3_TOT_set_tot"sv,
+        .presetMember = "std_func3_TOT_preset_tot"sv,
+        .modeMember = "std_func3_TOT_mode_tot"sv,
     },
 };
 
@@ -705,6 +715,11 @@ inline constexpr Totalizer kTotalizer4 = {
         .Tab_s_tot_batch_info_ONLINE = Id::Tab_s_func4_tot_batch_info_ONLINE,
         .Tab_s_tot_limits_ONLINE = Id::Tab_s_func4_tot_limits_ONLINE,
         .simulationTitle = "Simulation Totalizer 3|de|Simulation Summenzähler 3"sv,
+        .Profibus_dp_Totalisator_ONLINE = Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE,
+        .overflow = Id::TOT3_overflow,
+        .setMember = "std_func4_TOT_set_tot"sv,
+        .presetMember = "std_func4_TOT_preset_tot"sv,
+        .modeMember = "std_func4_TOT_mode_tot"sv,
     },
 };
 // clang-format on

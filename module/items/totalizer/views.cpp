@@ -5,6 +5,7 @@
 #include "items/shared/fragments.h"
 #include "items/totalizer/lists.h"
 #include "items/totalizer/collections.h"
+#include "items/totalizer/config_tabs.h"
 #include "items/totalizer/totalizer.h"
 
 namespace dtm::items::totalizer {
@@ -94,12 +95,6 @@ constexpr auto displayAndSimulation() {
             access(ddAccessTypeOffline), label(t.title), menuItems(),
             entry(id.st_rev), entry(id.channel_new), entry(id.unit_tot), entry(id.mode_tot), entry(id.preset_tot),
             entry(id.fail_tot), entry(id.Tab_s_tot_batch_info), entry(id.Tab_s_tot_limits),
-        item(id.Tab_s_tot_batch_info),
-            access(ddAccessTypeOffline), label(kBatchInformationTitle), menuItems(),
-            entry(id.batch_id), entry(id.batch_unit), entry(id.batch_operation), entry(id.batch_phase),
-        item(id.Tab_s_tot_limits),
-            access(ddAccessTypeOffline), label(kOutputLimitsTitle), menuItems(),
-            entry(id.lo_lo_lim), entry(id.lo_lim), entry(id.hi_lim), entry(id.hi_hi_lim), entry(id.alarm_hys),
         item(id.OnlineDialog_simulation_TOT),
             access(ddAccessTypeOffline), label(kTotalizerSimulationTitle), menuItems(),
             entry(id.Page_simulation_output_TOT),
@@ -121,7 +116,7 @@ constexpr auto simulationPage(const Totalizer& t, Id page, std::string_view titl
 
 template <const Totalizer& T>
 constexpr auto kMenuSteps =
-    join(onlinePages(T), displayAndSimulation<T>(),
+    join(onlinePages(T), displayAndSimulation<T>(), kConfigTabs<T, Twin::Offline>,
          simulationPage(T, T.id.Page_simulation_output, kSimulationOutputTitle, T.id.Group_simulate_output),
          simulationPage(T, T.id.Page_simulation_output_TOT, kTotalizerSimulationTitle, T.id.Group_simulate_output_TOT));
 

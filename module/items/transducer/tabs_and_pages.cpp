@@ -1,7 +1,9 @@
 // The transducer block's configuration tabs, diagnosis page and measured value page.
 #include "items/device/matrix_collection.h"
 #include "items/forms/forms.h"
+#include "items/shared/config_tabs.h"
 #include "items/transducer/block_ids.h"
+#include "items/transducer/config_tabs.h"
 #include "items/transducer/transducer_items.h"
 
 namespace dtm::items::transducer {
@@ -10,11 +12,6 @@ using namespace forms;
 using namespace shared;
 
 namespace {
-
-constexpr auto kOperationParameter =
-    "Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos"sv;
-constexpr auto kMeasuringLimits =
-    "Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida"sv;
 
 // clang-format off
 constexpr auto kMenus = join(
@@ -30,30 +27,27 @@ constexpr auto kMenus = join(
         entry(Id::Tab_s_temperature_trans1),
         entry(Id::Tab_s_density_trans1),
     item(Id::Tab_s_control_param_trans1),
-        access(ddAccessTypeOffline), label(kOperationParameter), menuItems(),
+        access(ddAccessTypeOffline), label(kOperationParameterTitle), menuItems(),
         readOnly(Id::trans1_calibration_factor),
         entry(Id::trans1_zero_point_units),
         entry(Id::trans1_zero_point),
         readOnly(Id::trans1_nominal_size),
         entry(Id::trans1_nominal_size_units),
     item(Id::Tab_s_measrange_trans1),
-        access(ddAccessTypeOffline), label(kMeasuringLimits), menuItems(),
+        access(ddAccessTypeOffline), label(kMeasuringLimitsTitle), menuItems(),
         entry(Id::trans1_mass_flow_units),
         readOnly(Id::trans1_mass_flow_hi_limit),
         readOnly(Id::trans1_mass_flow_lo_limit),
     item(Id::Tab_s_temperature_trans1),
         access(ddAccessTypeOffline),
-        label("Temperature  |de|Temperatur  |fr|Température  |it|Temperatura  |es|Temperatura"sv), menuItems(),
+        label(kTemperatureTitle), menuItems(),
         entry(Id::trans1_temperature_units),
         readOnly(Id::trans1_temperature_hi_limit),
         readOnly(Id::trans1_temperature_lo_limit),
+    }),
     // Unlike the other limit tabs, the density limits stay writable here.
-    item(Id::Tab_s_density_trans1),
-        access(ddAccessTypeOffline), label("Density  |de|Dichte  |fr|Densité  |it|Densità  |es|Densidad"sv),
-        menuItems(),
-        entry(Id::trans1_density_units),
-        entry(Id::trans1_density_hi_limit),
-        entry(Id::trans1_density_lo_limit),
+    offlinePage(Id::Tab_s_density_trans1, kDensityTitle, kDensityTabEntries),
+    std::to_array<Step>({
     item(Id::Page_diagnosis_trans1),
         access(ddAccessTypeOffline),
         label("Discrete Input 1  |de|Diskreter Eingang 1  |fr|Entrée TOR 1  |it|Ingresso digitale 1  |es|Entrada digital 1"sv),
@@ -74,12 +68,12 @@ constexpr auto kMenus = join(
         // The device condition, shown with the texts of its member in the profile collection.
         member(device::kMatrix, "std_phys_actual_error_code"sv),
     item(Id::Tab_s_trans1_input_meassurelimit),
-        access(ddAccessTypeOffline), label(kMeasuringLimits), menuItems(),
+        access(ddAccessTypeOffline), label(kMeasuringLimitsTitle), menuItems(),
         entry(Id::trans1_volume_flow_units),
         entry(Id::trans1_volume_flow_lower_limit),
         entry(Id::trans1_volume_flow_upper_limit),
     item(Id::Tab_s_control_parameter),
-        access(ddAccessTypeOffline), label(kOperationParameter), menuItems(),
+        access(ddAccessTypeOffline), label(kOperationParameterTitle), menuItems(),
         entry(Id::trans1_zero_point),
         entry(Id::trans1_zero_point_adjust),
         entry(Id::trans1_zero_point_units),
