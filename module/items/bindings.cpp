@@ -21,6 +21,7 @@ const std::vector<ItemBinding>& allBindings() {
                  items::operatingMatrixAndTransfers(),
                  items::onlineMenus(),
                  items::serviceTree(),
+                 items::offlineConfigurationPages(),
              })
             bindings.insert(bindings.end(), part.begin(), part.end());
         return bindings;

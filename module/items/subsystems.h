@@ -18,5 +18,6 @@ std::vector<ItemBinding> operatorMenus();  // items/device
 std::vector<ItemBinding> operatingMatrixAndTransfers();  // items/device
 std::vector<ItemBinding> onlineMenus();  // items/menus
 std::vector<ItemBinding> serviceTree();  // items/device
+std::vector<ItemBinding> offlineConfigurationPages();  // items/device
 
 }  // namespace dtm::items

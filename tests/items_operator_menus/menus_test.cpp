@@ -1,5 +1,8 @@
 // The operator menus: entries, access, labels under the values their conditions read, and a walk
 // of every menu of the module checking that each entry names an item that exists.
+#include <algorithm>
+#include <map>
+
 #include "built_module.h"
 
 namespace {
@@ -299,35 +302,73 @@ TEST_F(OperatorMenus, MassFlowBarHoldsTheValueAloneOnBothVariants) {
 }
 
 // Every menu the module answers: each entry names an item of the catalogue.
+// Menus whose items are being built this round, by id range. Every menu outside them must be
+// built; remove a range once its menus are, until the list is empty and the skip goes.
+const std::pair<Id, Id> kAwaitingBuild[] = {
+    {Id::Tab_s_QXV_QZT_TESTPOINTS_ONLINE, Id::Tab_s_QXV_QZT_Gas_Measurement},
+    {Id::Tab_s_QXV_QZT_Conf_Measured_var_Special_units, Id::Tab_s_QXV_QZT_Conf_Basic_function_Prozessparameter},
+    {Id::download_variables, Id::download_variables},
+    {Id::upload_variables, Id::upload_variables},
+    {Id::OnlineDialog_reset, Id::DTM_simulation_func4_TOT},
+    {Id::Tab_s_QXV_Std_Matrix_ONLINE, Id::Tab_s_QXV_QZT_Conf_Supervision_System_Einstellungen_ONLINE},
+};
+
+// Every entry names an item a menu can list; a collection-member entry names the item its member
+// stands for and carries the member's description and help, as the collection itself gives them.
 TEST_F(OperatorMenus, EveryMenuEntryNamesAnExistingItem) {
-    int menus = 0;
+    std::map<std::string, std::unique_ptr<CDDCollection>> collections;
+    auto memberOf = [&](const std::string& detail) -> const CDDMember* {
+        const std::string collection = detail.substr(0, detail.find('.'));
+        auto& built = collections[collection];
+        if (!built) built = calc<CDDCollection>(static_cast<Id>(dtm::findItem(collection)));
+        for (const CDDMember& m : built->memberSet()->items())
+            if (m.getName().str() == detail.substr(collection.size() + 1)) return &m;
+        return nullptr;
+    };
+    int menus = 0, members = 0;
+    std::vector<std::string> notBuilt;
     for (DDLong id = 1; id <= dtm::kMaxItemId; ++id) {
         if (dtm::itemKind(id) != dtm::ItemKind::Menu) continue;
-        host().transcript.clear();
         const auto menu = calc<CDDMenu>(static_cast<Id>(id));
-        if (!menu->getAttributesAvailable()) continue;  // not built yet
-        std::size_t members = 0;
+        const Calls asked = callsOf("getCollectionMember");
+        if (!menu->getAttributesAvailable()) {
+            notBuilt.push_back(name(static_cast<Id>(id)));
+            const bool awaited = std::any_of(std::begin(kAwaitingBuild), std::end(kAwaitingBuild), [&](const auto& r) {
+                return dtm::num(r.first) <= id && id <= dtm::num(r.second);
+            });
+            EXPECT_TRUE(awaited) << notBuilt.back() << " is not built";
+            continue;
+        }
         ++menus;
         SCOPED_TRACE(name(static_cast<Id>(id)));
         ASSERT_NE(menu->getMenuItems(), nullptr);
+        std::size_t asking = 0;  // the member request of the next member entry
         for (const CDDMenuItem& e : menu->getMenuItems()->items()) {
             ASSERT_TRUE(e.definition().has_value());
             const DDLong listed = e.definition()->getID();
-            // A member of a collection this host was not given comes back without an item; each
-            // such entry must stand for a member the menu asked for.
-            if (listed == 0) {
-                ++members;
-                continue;
-            }
             ASSERT_TRUE(dtm::isItemId(listed)) << listed;
             EXPECT_EQ(e.definition()->getName().str(), name(static_cast<Id>(listed)));
             const dtm::ItemKind kind = dtm::itemKind(listed);
             EXPECT_TRUE(kind == dtm::ItemKind::Variable || kind == dtm::ItemKind::Menu || kind == dtm::ItemKind::Method)
                 << e.definition()->getName().str();
+            if (!e.description().has_value()) {
+                EXPECT_FALSE(e.help().has_value());
+                continue;
+            }
+            ++members;
+            ASSERT_LT(asking, asked.size()) << "a described entry the menu asked no member for";
+            const CDDMember* m = memberOf(asked[asking++].detail);
+            ASSERT_NE(m, nullptr) << asked[asking - 1].detail;
+            EXPECT_EQ(listed, m->getDefinition().getID()) << m->getName().str();
+            EXPECT_EQ(e.description()->str(), m->getDescription().str()) << m->getName().str();
+            EXPECT_EQ(e.help().value_or(CStrPP("(none)")).str(), m->getHelp().str()) << m->getName().str();
         }
-        EXPECT_LE(members, callsOf("getCollectionMember").size());
+        EXPECT_EQ(asking, asked.size()) << "every member asked for is listed";
     }
     EXPECT_GT(menus, 30);
+    EXPECT_GT(members, 50) << members;
+    RecordProperty("not built", static_cast<int>(notBuilt.size()));
+    RecordProperty("member entries", members);
 }
 
 }  // namespace

@@ -120,6 +120,9 @@ TEST_F(RoundTrips, AWriteThenAReadOfTheSameParameterGivesTheWrittenValues) {
     // The monitoring values, addressed by slot and absolute index.
     for (const char* p : {"mode", "osc_amplitude", "gain_amplifier"})
         EXPECT_EQ(joined.count(std::string("write_monit_") + p + " then read_monit_" + p), 1u) << p;
+    // The density-adjust mode and the second reference point, addressed the same way.
+    for (const char* p : {"mode_dens_adjust", "density_ref_2_value", "service_testpoint_2_assign"})
+        EXPECT_EQ(joined.count(std::string("write_trans1_") + p + " then read_trans1_" + p), 1u) << p;
     RecordProperty("pairs", pairs);
 }
 

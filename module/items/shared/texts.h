@@ -22,6 +22,9 @@ inline constexpr auto kMassFlowText = "Mass flow  |de|Massefluss  |fr|Débit mas
 inline constexpr auto kVolumeFlowText = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"sv;
 inline constexpr auto kCorrVolumeFlowText = "cor. volume flow  |de|Normvolumenfluss"sv;
 
+// What local stand-ins show for a function the bus does not offer.
+inline constexpr auto kNotAvailableOverProfibus = "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar"sv;
+
 // clang-format on
 
 }  // namespace dtm::items::shared
