@@ -2,7 +2,7 @@
 # Sourced with ROOT set to the checkout; BUILD_DIR may name the build directory.
 
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
-PACKAGES=(cmake make g++ libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev)
+PACKAGES=(cmake make g++ libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev)
 
 install_missing_packages() {
     local missing=()
