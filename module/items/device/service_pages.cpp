@@ -4,11 +4,14 @@
 #include "items/device/matrix_collection.h"
 #include "items/device/service_pages.h"
 #include "items/forms/forms.h"
+#include "items/menus/config_pages.h"
+#include "items/shared/config_tabs.h"
 #include "items/shared/fragments.h"
 
 namespace dtm::items::device {
 
 using namespace forms;
+using shared::accessLastPage;
 using shared::join;
 
 namespace {
@@ -61,30 +64,6 @@ constexpr auto kMeasuredPages = std::to_array<Step>({
             entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_Special_units_freie_Einheit),
             entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_Special_units_Dichte),
         EndIf(),
-    // Corrected volume flow and reference density exist on the 83 variant only.
-    item(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Measure_values),
-        label("Main values  |de|Hauptwerte"sv), menuItems(),
-        entry(Id::trans1_mass_flow_value),
-        entry(Id::trans1_volume_flow_value),
-        If(kVariant83), entry(Id::trans1_corr_vol_flow_value), EndIf(),
-        entry(Id::trans1_density),
-        If(kVariant83), entry(Id::trans1_ref_density_value), EndIf(),
-        entry(Id::trans1_temperature_value),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Einstellungen),
-        label(kConfigurationLabel), menuItems(),
-        member(kMatrix, "std_DevMat_V1H0"sv),
-        member(kMatrix, "std_DevMat_V1H1"sv),
-        entry(Id::trans1_unit_corr_vol_flow),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Zusatzeinstell),
-        label("Additional Conf.  |de|Zusatz Einstell"sv), menuItems(),
-        entry(Id::trans1_density_units),
-        member(kMatrix, "trans1_unit_ref_density"sv),
-        entry(Id::trans1_temperature_units),
-        member(kMatrix, "std_DevMat_V1H4"sv),
-        member(kMatrix, "dummy_pressure_unit"sv),
-        access(ddAccessTypeOffline),
     // The free units are placeholders: each member denotes the not-available variable under its own text.
     item(Id::Tab_s_QXV_QZT_Conf_Measured_var_Special_units_freie_Einheit),
         access(ddAccessTypeOffline), label("Arbitrary Units  |de|Freie Einheit"sv), menuItems(),
@@ -130,99 +109,49 @@ constexpr auto kDisplayPages = std::to_array<Step>({
         entry(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Multiplex),
         access(ddAccessTypeOffline),
 
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Control_Betrieb),
-        label(kOperationLabel), menuItems(),
-        member(kMatrix, "std_Disp_V3H0"sv),
-        entry(Id::local_access_code),
-        entry(Id::local_define_private_code),
-        member(kMatrix, "std_DevMat_V2H2"sv),
-        access(ddAccessTypeOffline),
-    // The 80 variant sets its codes here, the 83 variant damping and contrast.
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Control_Grundeinstellungen),
-        label("Basic config  |de|Grundeinstellungen"sv), menuItems(),
-        member(kMatrix, "std_Disp_V3H0"sv),
-        If(kVariant80),
-            member(kMatrix, "std_DevMat_V2H0"sv),
-            member(kMatrix, "std_DevMat_V2H1"sv),
-            member(kMatrix, "std_DevMat_V2H2"sv),
-        EndIf(),
-        If(kVariant83),
-            member(kMatrix, "std_Disp_V3H1"sv),
-            member(kMatrix, "std_Disp_contrast"sv),
-        EndIf(),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Control_Betrieb2),
-        label(kOperationLabel), menuItems(),
-        member(kMatrix, "std_Test_Anzeige"sv),
-        access(ddAccessTypeOffline),
     item(Id::Tab_s_QXV_QZT_Conf_Display_Control_EntVerriegelung),
         label("Un-/Locking  |de|Ent/Verriegelung"sv), menuItems(),
         entry(Id::local_access_code),
         entry(Id::local_define_private_code),
         entry(Id::trans1_status_access),
         access(ddAccessTypeOffline),
-    // Both 100 % values are listed; each one's validity decides whether it shows.
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Control_Anzeige),
-        label(kUserInterfaceLabel), menuItems(),
-        member(kMatrix, "std_trans_hmi_assign_line"sv),
-        member(kMatrix, "std_Zuordnung_Zeile2"sv),
-        member(kMatrix, "std_Disp_V4H2"sv),
-        entry(Id::phys_hmi_100pc_value),
-        entry(Id::phys_hmi_100pc_value_for_massflow),
-        member(kMatrix, "std_Disp_V3H1"sv),
-        member(kMatrix, "std_Test_Anzeige"sv),
-        member(kMatrix, "std_Disp_contrast"sv),
-        access(ddAccessTypeOffline),
-
-    // The display lines' configuration and multiplex pages.
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Konfiguration),
-        label(kConfigurationLabel), menuItems(),
-        member(kMatrix, "std_Disp_V4H0"sv),
-        entry(Id::phys_hmi_100pc_value),
-        entry(Id::phys_hmi_100pc_value_for_massflow),
-        member(kMatrix, "std_Disp_V4H2"sv),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Multiplex),
-        label("Multiplex"sv), menuItems(),
-        member(kMatrix, "std_Disp_V5H0"sv),
-        entry(Id::phys_hmi_mult_100pc_value),
-        member(kMatrix, "std_Disp_V5H2"sv),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Konfiguration),
-        label(kConfigurationLabel), menuItems(),
-        member(kMatrix, "std_Disp_V6H0"sv),
-        member(kMatrix, "std_Disp_V6H1"sv),
-        member(kMatrix, "std_Disp_V6H2"sv),
-        member(kMatrix, "std_Disp_V6H3"sv),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Multiplex),
-        label("Multiplex"sv), menuItems(),
-        member(kMatrix, "std_Disp_V7H0"sv),
-        member(kMatrix, "std_Disp_V7H1"sv),
-        member(kMatrix, "std_Disp_V7H2"sv),
-        member(kMatrix, "std_Disp_V7H3"sv),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Konfiguration),
-        label(kConfigurationLabel), menuItems(),
-        member(kMatrix, "std_Disp_V8H0"sv),
-        member(kMatrix, "std_Disp_V8H1"sv),
-        member(kMatrix, "std_Disp_V8H2"sv),
-        member(kMatrix, "std_Disp_V8H3"sv),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Multiplex),
-        label("Multiplex"sv), menuItems(),
-        member(kMatrix, "std_Disp_V9H0"sv),
-        member(kMatrix, "std_Disp_V9H1"sv),
-        member(kMatrix, "std_Disp_V9H2"sv),
-        member(kMatrix, "std_Disp_V9H3"sv),
-        access(ddAccessTypeOffline),
 });
+
+// Pages whose online twins list the same entries: both are written from one list.
+constexpr auto kSharedPages = join(
+    accessLastPage(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Measure_values, menus::kMainValuesTitle,
+                   menus::kMainValuesEntries, ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Einstellungen, kConfigurationLabel,
+                   menus::kSystemUnitsEntries, ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Zusatzeinstell, menus::kAdditionalUnitsTitle,
+                   menus::kAdditionalUnitsEntries, ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Display_Control_Betrieb, kOperationLabel, menus::kDisplayOperationEntries,
+                   ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Display_Control_Grundeinstellungen, menus::kBasicSettingsTitle,
+                   menus::kBasicSettingsEntries, ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Display_Control_Betrieb2, kOperationLabel, menus::kDisplayOperation2Entries,
+                   ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Display_Control_Anzeige, kUserInterfaceLabel, menus::kUserInterfaceEntries,
+                   ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Konfiguration, kConfigurationLabel, menus::kMainLineEntries,
+                   ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Multiplex, menus::kMultiplexTitle,
+                   menus::kMainLineMultiplexEntries, ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Konfiguration, kConfigurationLabel, menus::kAddLineEntries,
+                   ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Multiplex, menus::kMultiplexTitle,
+                   menus::kAddLineMultiplexEntries, ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Konfiguration, kConfigurationLabel, menus::kInfoLineEntries,
+                   ddAccessTypeOffline),
+    accessLastPage(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Multiplex, menus::kMultiplexTitle,
+                   menus::kInfoLineMultiplexEntries, ddAccessTypeOffline));
 // clang-format on
 
 }  // namespace
 
 std::vector<ItemBinding> measuredAndDisplayPages() {
-    return concat({bindSteps(kApplicationTabs), bindSteps(kMeasuredPages), bindSteps(kDisplayPages)});
+    return concat({bindSteps(kApplicationTabs), bindSteps(kMeasuredPages), bindSteps(kDisplayPages),
+                   bindSteps(kSharedPages)});
 }
 
 }  // namespace dtm::items::device

@@ -5,6 +5,8 @@
 #include "items/device/service_pages.h"
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
+#include "items/menus/config_pages.h"
+#include "items/totalizer/config_tabs.h"
 #include "items/totalizer/totalizer.h"
 
 namespace dtm::items::device {
@@ -16,46 +18,6 @@ namespace {
 
 // ---- Totalizer pages, one form for the three totalizer blocks ----
 
-// What a totalizer page names besides the block's own items: its overflow counter and the
-// matrix members of its three operations.
-struct TotalizerPageRow {
-    const totalizer::Totalizer& block;
-    Id overflow;
-    std::string_view setMember, presetMember, modeMember;
-};
-
-constexpr TotalizerPageRow kFirstTotalizer{totalizer::kTotalizer2, Id::TOT1_overflow, "std_func2_TOT_set_tot"sv,
-                                           "std_func2_TOT_preset_tot"sv, "std_func2_TOT_mode_tot"sv};
-constexpr TotalizerPageRow kSecondTotalizer{totalizer::kTotalizer3, Id::TOT2_overflow, "std_func3_TOT_set_tot"sv,
-                                            "std_func3_TOT_preset_tot"sv, "std_func3_TOT_mode_tot"sv};
-constexpr TotalizerPageRow kThirdTotalizer{totalizer::kTotalizer4, Id::TOT3_overflow, "std_func4_TOT_set_tot"sv,
-                                           "std_func4_TOT_preset_tot"sv, "std_func4_TOT_mode_tot"sv};
-
-constexpr Id memberItem(std::string_view name) {
-    for (const Member& m : kMatrixMembers)
-        if (m.name == name) return m.item;
-    return Id{};
-}
-// Each operation member denotes the block's own variable.
-constexpr bool membersFit(const TotalizerPageRow& r) {
-    return memberItem(r.setMember) == r.block.id.set_tot && memberItem(r.presetMember) == r.block.id.preset_tot &&
-           memberItem(r.modeMember) == r.block.id.mode_tot;
-}
-static_assert(membersFit(kFirstTotalizer) && membersFit(kSecondTotalizer) && membersFit(kThirdTotalizer));
-
-// The unit means nothing while the totalizer counts no channel.
-template <const TotalizerPageRow& R>
-constexpr Condition kChannelOn = ne(R.block.id.channel_new, 0);
-
-template <const TotalizerPageRow& R>
-consteval std::array<Step, 13> totalizerPage(Id page, std::string_view text) {
-    return {item(page), label(text), menuItems(),
-            entry(R.block.id.total_value), entry(R.overflow), entry(R.block.id.channel_new),
-            If(kChannelOn<R>), entry(R.block.id.unit_tot), EndIf(),
-            member(kMatrix, R.setMember), member(kMatrix, R.presetMember), member(kMatrix, R.modeMember),
-            access(ddAccessTypeOffline)};
-}
-
 constexpr std::array<Step, 5> valuePage(Id page, const totalizer::Totalizer& block) {
     return {item(page), access(ddAccessTypeOffline),
             label("Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador"sv),
@@ -63,33 +25,24 @@ constexpr std::array<Step, 5> valuePage(Id page, const totalizer::Totalizer& blo
 }
 
 constexpr auto kTotalizerPages = join(
-    totalizerPage<kFirstTotalizer>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Summenzaehler, "Totalizer  |de|Summenzähler"sv),
-    totalizerPage<kFirstTotalizer>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1,
-                                   "Totalizer 1  |de|Summenzähler 1"sv),
-    valuePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1_value, kFirstTotalizer.block),
-    totalizerPage<kSecondTotalizer>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2,
-                                    "Totalizer 2  |de|Summenzähler 2"sv),
-    valuePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2_value, kSecondTotalizer.block),
-    totalizerPage<kThirdTotalizer>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3,
-                                   "Totalizer 3  |de|Summenzähler 3"sv),
-    valuePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3_value, kThirdTotalizer.block));
+    totalizer::totalizerPage<totalizer::kTotalizer2>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Summenzaehler,
+                                                     menus::kTotalizerTitle, ddAccessTypeOffline),
+    totalizer::totalizerPage<totalizer::kTotalizer2>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1,
+                                                     totalizer::kTotalizer2.title, ddAccessTypeOffline),
+    valuePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1_value, totalizer::kTotalizer2),
+    totalizer::totalizerPage<totalizer::kTotalizer3>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2,
+                                                     totalizer::kTotalizer3.title, ddAccessTypeOffline),
+    valuePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2_value, totalizer::kTotalizer3),
+    totalizer::totalizerPage<totalizer::kTotalizer4>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3,
+                                                     totalizer::kTotalizer4.title, ddAccessTypeOffline),
+    valuePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3_value, totalizer::kTotalizer4));
 
 // ---- PROFIBUS communication ----
 
 // clang-format off
-constexpr auto kBusSettings = std::to_array<Step>({
-    member(kMatrix, "std_DevMat_VAH0"sv),
-    member(kMatrix, "std_DevMat_V7H0"sv),
-    member(kMatrix, "std_DevMat_V6H0"sv),
-});
 constexpr auto kBusOperation = std::to_array<Step>({
     readOnly(Id::phys_ident_number),
     entry(Id::phys_pa_set_unit_to_bus_offline),
-});
-constexpr auto kBusInformation = std::to_array<Step>({
-    member(kMatrix, "std_DevMat_V7H1"sv),
-    member(kMatrix, "std_DevMat_V7H2"sv),
-    member(kMatrix, "std_DevMat_V7H3"sv),
 });
 constexpr auto kOfflineLast = std::to_array<Step>({access(ddAccessTypeOffline)});
 
@@ -97,27 +50,23 @@ constexpr auto kOfflineLast = std::to_array<Step>({access(ddAccessTypeOffline)})
 constexpr auto kCommunicationPages = join(
     std::to_array<Step>({
     item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Kommunikation),
-        label("Communication  |de|Kommunikation"sv), menuItems()}),
-        kBusSettings, kBusOperation, kBusInformation, kOfflineLast,
+        label(menus::kCommunicationTitle), menuItems()}),
+        menus::kProfibusSettingsEntries, kBusOperation, menus::kBusInformationEntries, kOfflineLast,
     std::to_array<Step>({
     item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Einstellungen),
         label(kConfigurationLabel), menuItems()}),
-        kBusSettings, kOfflineLast,
+        menus::kProfibusSettingsEntries, kOfflineLast,
     std::to_array<Step>({
     item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Funktionsbloecke),
-        label("Function blocks  |de|Funktionsblöcke"sv), menuItems(),
+        label(menus::kFunctionBlocksTitle), menuItems(),
         access(ddAccessTypeOffline),
     item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Betriebsmodus),
         label(kOperationLabel), menuItems()}),
         kBusOperation, kOfflineLast,
     std::to_array<Step>({
     item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Information),
-        label("Information"sv), menuItems()}),
-        kBusInformation,
-    std::to_array<Step>({
-        member(kMatrix, "std_DevMat_V7H4"sv),
-        access(ddAccessTypeOffline),
-    }));
+        label(menus::kInformationTitle), menuItems()}),
+        menus::kProfibusInformationEntries, kOfflineLast);
 
 // ---- Basic function, supervision and process values ----
 
@@ -224,7 +173,7 @@ constexpr auto kBasicFunctionPages = std::to_array<Step>({
 
     // The density adjustment is started from its dialog; here it is only shown.
     item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Prozessparameter),
-        label("Processparameter  |de|Prozessparameter"sv), menuItems(),
+        label(menus::kProcessParametersTitle), menuItems(),
         member(kMatrix, "std_DevMat_V3H0"sv),
         member(kMatrix, "std_DevMat_V3H2"sv),
         member(kMatrix, "std_DevMat_V3H3"sv),

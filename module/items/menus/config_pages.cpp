@@ -76,7 +76,7 @@ constexpr auto kProcessPages = join(
         entry(Id::trans1_density_adjust_assign), entry(Id::trans1_restore_origin)})),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Druckkorrektur_ONLINE,
                kPressureCorrectionTitle, kPressureCorrectionEntries),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Einstellungen_ONLINE, kConfigurationTitle,
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Einstellungen_ONLINE, kConfigurationLabel,
                kProcessConfigurationEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_MSUE_ONLINE, kEmptyPipeDetectionTitle,
                kEmptyPipeDetectionEntries),
@@ -98,9 +98,9 @@ constexpr auto kCommunicationPages = join(
         kProfibusSettingsEntries,
         std::to_array<Step>({entry(Id::phys_ident_number), entry(Id::phys_pa_set_unit_to_bus_online)}),
         kBusInformationEntries)),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE, kOperationTitle,
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE, kOperationLabel,
                std::to_array<Step>({readOnly(Id::phys_ident_number), entry(Id::phys_pa_set_unit_to_bus_online)})),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE, kConfigurationTitle,
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE, kConfigurationLabel,
                kProfibusSettingsEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Funktionsbloecke_ONLINE, kFunctionBlocksTitle,
                std::to_array<Step>({entry(Id::trans1_block_selection), entry(Id::phys_pa_input_value),
@@ -108,30 +108,30 @@ constexpr auto kCommunicationPages = join(
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Information_ONLINE, kInformationTitle,
                kProfibusInformationEntries),
     totalizer::totalizerPage<totalizer::kTotalizer2>(totalizer::kTotalizer2.online.Profibus_dp_Totalisator_ONLINE,
-                                                     totalizer::kTotalizer2.title),
+                                                     totalizer::kTotalizer2.title, ddAccessTypeOnline),
     totalizer::totalizerPage<totalizer::kTotalizer3>(totalizer::kTotalizer3.online.Profibus_dp_Totalisator_ONLINE,
-                                                     totalizer::kTotalizer3.title),
+                                                     totalizer::kTotalizer3.title, ddAccessTypeOnline),
     totalizer::totalizerPage<totalizer::kTotalizer4>(totalizer::kTotalizer4.online.Profibus_dp_Totalisator_ONLINE,
-                                                     totalizer::kTotalizer4.title),
+                                                     totalizer::kTotalizer4.title, ddAccessTypeOnline),
     // The first totalizer once more, as the flat page list of the 80 variant shows it.
     totalizer::totalizerPage<totalizer::kTotalizer2>(Id::Tab_s_QXV_QZT_Conf_Basic_function_Summenzaehler_ONLINE,
-                                                     kTotalizerTitle));
+                                                     kTotalizerTitle, ddAccessTypeOnline));
 
 constexpr auto kSystemPages = join(
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Dichte_Koef_ONLINE, kDensityCoefficientsTitle,
                kDensityCoefficientsEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Durchfluss_Koef_ONLINE, kFlowCoefficientsTitle,
                kFlowCoefficientsEntries),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Einstellungen_ONLINE, kConfigurationTitle,
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Einstellungen_ONLINE, kConfigurationLabel,
                std::to_array<Step>({matrix("trans1_calibration_factor"sv), entry(Id::trans1_zero_point_qxv),
                                     matrix("std_DevMat_V9H3"sv)})),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Zusatz_koef_ONLINE, kAdditionalCoefficientsTitle,
                kAdditionalCoefficientsEntries),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen_ONLINE, kConfigurationTitle,
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen_ONLINE, kConfigurationLabel,
                std::to_array<Step>({matrix("std_DevMat_V8H0"sv), entry(Id::trans1_measurement_mode),
                                     entry(Id::trans1_density_damping), matrix("std_DevMat_V8H1"sv),
                                     matrix("std_DevMat_V8H3"sv)})),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Einstellungen_ONLINE, kConfigurationTitle,
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Einstellungen_ONLINE, kConfigurationLabel,
                kSystemUnitsEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Zusatzeinstell_ONLINE, kAdditionalUnitsTitle,
                kAdditionalUnitsEntries),
@@ -139,22 +139,22 @@ constexpr auto kSystemPages = join(
                std::to_array<Step>({entry(Id::trans1_simu_fail_safemode), entry(Id::trans1_simulation_measurand),
                                     entry(Id::trans1_value_simulation_measurand)})),
     // Troubleshooting and the operating hours at service access only.
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Betrieb_ONLINE, kOperationTitle, std::to_array<Step>({
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Betrieb_ONLINE, kOperationLabel, std::to_array<Step>({
         matrix("std_phys_actual_error_code"sv), matrix("std_phys_prev_sys_cond"sv),
         entry(Id::trans1_simulation_measurand), entry(Id::trans1_value_simulation_measurand),
         entry(Id::trans1_simu_fail_safemode), entry(Id::trans1_system_reset), entry(Id::phys_factory_reset),
         If(Id::trans1_status_access, Cmp::Eq, 2),
             entry(Id::phys_troubleshooting), matrix("std_Operating_hours"sv),
         EndIf()})),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Einstellungen_ONLINE, kConfigurationTitle,
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Einstellungen_ONLINE, kConfigurationLabel,
                kSupervisionSettingsEntries));
 
 constexpr auto kDisplayPages = join(
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Konfiguration_ONLINE, kConfigurationTitle, kAddLineEntries),
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Konfiguration_ONLINE, kConfigurationLabel, kAddLineEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Multiplex_ONLINE, kMultiplexTitle, kAddLineMultiplexEntries),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Control_Anzeige_ONLINE, kUserInterfaceTitle, kUserInterfaceEntries),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Control_Betrieb_ONLINE, kOperationTitle, kDisplayOperationEntries),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Control_Betrieb2_ONLINE, kOperationTitle, kDisplayOperation2Entries),
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Control_Anzeige_ONLINE, kUserInterfaceLabel, kUserInterfaceEntries),
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Control_Betrieb_ONLINE, kOperationLabel, kDisplayOperationEntries),
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Control_Betrieb2_ONLINE, kOperationLabel, kDisplayOperation2Entries),
     // The access code page alone sets its access before its entries.
     std::to_array<Step>({
         item(Id::Tab_s_QXV_QZT_Conf_Display_Control_EntVerriegelung_ONLINE),
@@ -163,9 +163,9 @@ constexpr auto kDisplayPages = join(
             entry(Id::local_access_code), entry(Id::local_define_private_code), readOnly(Id::trans1_status_access)}),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Control_Grundeinstellungen_ONLINE, kBasicSettingsTitle,
                kBasicSettingsEntries),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Konfiguration_ONLINE, kConfigurationTitle, kInfoLineEntries),
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Konfiguration_ONLINE, kConfigurationLabel, kInfoLineEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Multiplex_ONLINE, kMultiplexTitle, kInfoLineMultiplexEntries),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Konfiguration_ONLINE, kConfigurationTitle, kMainLineEntries),
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Konfiguration_ONLINE, kConfigurationLabel, kMainLineEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Multiplex_ONLINE, kMultiplexTitle, kMainLineMultiplexEntries));
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "items/device/matrix_collection.h"
+#include "items/device/service_pages.h"
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 
@@ -22,8 +23,9 @@ consteval Step matrixReadOnly(std::string_view name) {
     return forms::member(device::kMatrix, name, ddMenuItemQualificationTypeReadOnly);
 }
 
-inline constexpr auto kConfigurationTitle = "Configuration  |de|Einstellungen"sv;
-inline constexpr auto kOperationTitle = "Operation  |de|Betrieb"sv;
+using device::kConfigurationLabel;
+using device::kOperationLabel;
+using device::kUserInterfaceLabel;
 inline constexpr auto kMultiplexTitle = "Multiplex"sv;
 
 // ---- Version information: the identification data show only at service access ----
@@ -196,7 +198,6 @@ inline constexpr auto kMainLineMultiplexEntries = std::to_array<Step>({
     matrix("std_Disp_V5H0"sv), forms::entry(Id::phys_hmi_mult_100pc_value), matrix("std_Disp_V5H2"sv),
 });
 
-inline constexpr auto kUserInterfaceTitle = "User interface  |de|Anzeige"sv;
 inline constexpr auto kUserInterfaceEntries = std::to_array<Step>({
     matrix("std_trans_hmi_assign_line"sv), matrix("std_Zuordnung_Zeile2"sv), matrix("std_Disp_V4H2"sv),
     forms::entry(Id::phys_hmi_100pc_value), forms::entry(Id::phys_hmi_100pc_value_for_massflow),

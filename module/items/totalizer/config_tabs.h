@@ -28,16 +28,23 @@ inline constexpr auto kConfigTabs = [] {
     return shared::tabSteps<shared::tabStepCount(tabs, Twin)>(tabs, Twin);
 }();
 
-// The standard view counts the totalizers from 1: block func2 is totalizer 1.
+// The item an operating-matrix member stands for.
+constexpr Id matrixMemberItem(std::string_view name) {
+    for (const forms::Member& m : device::kMatrixMembers)
+        if (m.name == name) return m.item;
+    return Id{};
+}
+
+// Each member stands for the block's own variable; the standard view counts the totalizers from 1
+// (block func2 is totalizer 1).
 constexpr bool standardViewPageFits(const Totalizer& t) {
     const OnlinePages& p = t.online;
     const int ordinal = t.number - 1;
     return nameFits(facts::name(p.Profibus_dp_Totalisator_ONLINE),
                     "Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator#_ONLINE"sv, ordinal) &&
            nameFits(facts::name(p.overflow), "TOT#_overflow"sv, ordinal) &&
-           nameFits(p.setMember, "std_func#_TOT_set_tot"sv, t.number) &&
-           nameFits(p.presetMember, "std_func#_TOT_preset_tot"sv, t.number) &&
-           nameFits(p.modeMember, "std_func#_TOT_mode_tot"sv, t.number);
+           matrixMemberItem(p.setMember) == t.id.set_tot && matrixMemberItem(p.presetMember) == t.id.preset_tot &&
+           matrixMemberItem(p.modeMember) == t.id.mode_tot;
 }
 static_assert(standardViewPageFits(kTotalizer2) && standardViewPageFits(kTotalizer3) &&
               standardViewPageFits(kTotalizer4));
@@ -54,12 +61,10 @@ consteval std::array<forms::Step, 9> totalizerPageEntries() {
             member(device::kMatrix, t.online.modeMember)};
 }
 
-// An online page of the standard view over one totalizer.
+// A page of the standard view over one totalizer; online and offline alike set their access last.
 template <const Totalizer& T>
-consteval std::array<forms::Step, 13> totalizerPage(Id page, std::string_view title) {
-    using namespace forms;
-    return shared::join(std::to_array<Step>({item(page), label(title), menuItems()}), totalizerPageEntries<T>(),
-                        std::to_array<Step>({access(ddAccessTypeOnline)}));
+consteval std::array<forms::Step, 13> totalizerPage(Id page, std::string_view title, enumDDAccessType pageAccess) {
+    return shared::accessLastPage(page, title, totalizerPageEntries<T>(), pageAccess);
 }
 
 }  // namespace dtm::items::totalizer
