@@ -1,11 +1,13 @@
 // The operator's role roots, device menu, adjustment dialogs and their transfer procedures.
 #include "items/device/operator_menus.h"
 #include "items/forms/forms.h"
+#include "items/shared/texts.h"
 #include "items/subsystems.h"
 
 namespace dtm::items {
 
 using namespace forms;
+using shared::kTransferLabel;
 
 namespace {
 
@@ -124,7 +126,6 @@ void copyThenSend(MethodRun& run, const MethodRow& row) {
     run.saveValues();
 }
 
-constexpr auto kTransfer = "Transfer  |de|Übertragen"sv;
 
 constexpr MethodRow kProcedures[] = {
     // The host's own actions: the module only opens and closes the run.
@@ -134,17 +135,17 @@ constexpr MethodRow kProcedures[] = {
      .label = "Load to &Device  |de|Laden in &Gerät  |fr|Charger dans l'&appareil  |it|&Carica nel dispositivo  |es|Cargar en &aparato"sv},
     {.id = Id::std_LoadinPC,
      .label = "Load to &PG/PC  |de|Laden in &PG/PC  |fr|Charger dans &PG/PC  |it|Carica &nel PG/PC  |es|Cargar en &PG/PC"sv},
-    {.id = Id::method_uebertragen_ref_Dichte, .label = kTransfer, .body = sendAndSave,
+    {.id = Id::method_uebertragen_ref_Dichte, .label = kTransferLabel, .body = sendAndSave,
      .source = Id::write_trans1_density_ref_value},
-    {.id = Id::method_uebertragen_ref_2_Dichte, .label = kTransfer, .body = saveOnly},
-    {.id = Id::method_uebertragen_Dichte_abgleich, .label = kTransfer, .body = copyThenSend,
+    {.id = Id::method_uebertragen_ref_2_Dichte, .label = kTransferLabel, .body = saveOnly},
+    {.id = Id::method_uebertragen_Dichte_abgleich, .label = kTransferLabel, .body = copyThenSend,
      .source = Id::local_trans1_density_adjust_assign, .target = Id::trans1_density_adjust_assign},
-    {.id = Id::method_uebertragen_messtoff_ausmessen, .label = kTransfer, .body = sendAndSave,
+    {.id = Id::method_uebertragen_messtoff_ausmessen, .label = kTransferLabel, .body = sendAndSave,
      .source = Id::write_trans1_service_testpoint_assign},
-    {.id = Id::method_uebertragen_messtoff_ausmessen_2, .label = kTransfer, .body = saveOnly},
-    {.id = Id::method_uebertragen_original_wiederherstellen, .label = kTransfer, .body = sendAndSave,
+    {.id = Id::method_uebertragen_messtoff_ausmessen_2, .label = kTransferLabel, .body = saveOnly},
+    {.id = Id::method_uebertragen_original_wiederherstellen, .label = kTransferLabel, .body = sendAndSave,
      .source = Id::write_trans1_restore_origin},
-    {.id = Id::method_uebertragen_trans1_zero_point_adjust, .label = kTransfer, .body = sendAndSave,
+    {.id = Id::method_uebertragen_trans1_zero_point_adjust, .label = kTransferLabel, .body = sendAndSave,
      .source = Id::write_trans1_zero_point_adjust},
 };
 

@@ -159,7 +159,7 @@ constexpr ProcStep kReplaceDiameter[] = {
 };
 
 constexpr MethodRow kProcedures[] = {
-    {.id = Id::method_set, .label = "Transfer  |de|Übertragen"sv, .help = "Transfer: Transfers the inputs to the field device  |de|Übertragen: Überträgt Eingaben zum Feldgerät.  |fr|Transférer : transfère les entrées à l'appareil de terrain.  |it|Trasferisci: Trasferisce dati all'apparecchio di campo.  |es|Transferir: transfiere entradas al aparato de campo."sv, .hasHelp = true},
+    {.id = Id::method_set, .label = kTransferLabel, .help = "Transfer: Transfers the inputs to the field device  |de|Übertragen: Überträgt Eingaben zum Feldgerät.  |fr|Transférer : transfère les entrées à l'appareil de terrain.  |it|Trasferisci: Trasferisce dati all'apparecchio di campo.  |es|Transferir: transfiere entradas al aparato de campo."sv, .hasHelp = true},
     {.id = Id::method_Diameter_replace, .label = "method_Diameter_replace"sv,
      .steps = kReplaceDiameter, .locals = kDiameterLocals},
     {.id = Id::meth_abort, .access = ddAccessTypeOnline, .steps = kAbort},

@@ -15,6 +15,9 @@ inline constexpr auto kIdentNumberHelp =
 inline constexpr auto kIdentNumberLabel =
     "PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  |it|Numero di identificazione PROFIBUS  |es|Nº de identificación PROFIBUS"sv;
 
+// Procedures that hand the user's inputs to the device.
+inline constexpr auto kTransferLabel = "Transfer  |de|Übertragen"sv;
+
 // Switch states and measured quantities that selectors of several blocks offer.
 inline constexpr auto kOffText = "Off  |de|Aus  |fr|fermé  |it|Più distante"sv;
 inline constexpr auto kOnText = "On  |de|Ein  |fr|allumé  |it|acceso"sv;
