@@ -21,7 +21,7 @@ namespace dtm::forms {
 // A value in a statement: a constant, a local slot, or the variable's host value, read anew
 // each time the operand is evaluated.
 struct Operand {
-    enum Kind : std::uint8_t { Constant, Local, Read } kind = Constant;
+    enum Kind : std::uint8_t { Constant, Local, Read, ActionLong } kind = Constant;
     std::int32_t n = 0;  // constant or slot
     Id var{};
 };
@@ -29,6 +29,8 @@ struct Operand {
 constexpr Operand k(int constant) { return {.kind = Operand::Constant, .n = constant}; }
 constexpr Operand local(int slot) { return {.kind = Operand::Local, .n = slot}; }
 constexpr Operand get(Id variable) { return {.kind = Operand::Read, .var = variable}; }
+// The value of the variable whose action started the procedure (getActionLongValue).
+constexpr Operand actionLong() { return {.kind = Operand::ActionLong}; }
 
 // left cmp right; the left operand is evaluated first.
 struct ProcTest {
@@ -69,6 +71,7 @@ enum class ProcOp : std::uint8_t {
     Message,           // locals handed over, displayMessage(text, 0); abort check
     AbortWithMessage,  // abortWithMessage(text), then the abort path at once
     When, Otherwise, EndWhen,
+    CopyFloat,         // getFloatValue(value's variable), then putFloatValue(id, that value)
 };
 
 struct ProcStep {
@@ -92,6 +95,8 @@ constexpr ProcStep abortWithMessage(std::string_view text) { return {.op = ProcO
 constexpr ProcStep when(const ProcCondition& c) { return {.op = ProcOp::When, .condition = &c}; }
 constexpr ProcStep otherwise() { return {.op = ProcOp::Otherwise}; }
 constexpr ProcStep endWhen() { return {.op = ProcOp::EndWhen}; }
+// A float passes unchanged from one variable to another.
+constexpr ProcStep copyFloat(Id target, Id source) { return {.op = ProcOp::CopyFloat, .id = target, .value = get(source)}; }
 
 // A procedure that cannot be right does not build: balanced when/otherwise/endWhen, statements
 // naming items of the right kinds, slots inside the declared locals.
@@ -108,6 +113,9 @@ constexpr bool checkProcedure(std::span<const ProcStep> steps, std::size_t local
         switch (s.op) {
         case ProcOp::Put:
             if (!variable(s.id) || !operandFits(s.value)) return false;
+            break;
+        case ProcOp::CopyFloat:
+            if (!variable(s.id) || s.value.kind != Operand::Read || !operandFits(s.value)) return false;
             break;
         case ProcOp::Let:
             if (s.slot < 0 || static_cast<std::size_t>(s.slot) >= localCount || !operandFits(s.value)) return false;

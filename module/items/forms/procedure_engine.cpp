@@ -23,6 +23,7 @@ private:
         case Operand::Constant: return o.n;
         case Operand::Local: return locals_[static_cast<std::size_t>(o.n)];
         case Operand::Read: return run_.intValue(o.var);
+        case Operand::ActionLong: return static_cast<int>(run_.actionLongValue());
         }
         return 0;
     }
@@ -90,6 +91,11 @@ private:
         case ProcOp::SendRead: run_.sendRead(s.id); break;
         case ProcOp::SendWrite: run_.sendWrite(s.id); break;
         case ProcOp::Save: run_.saveValues(); break;
+        case ProcOp::CopyFloat: {
+            const float v = run_.floatValue(s.value.var);
+            run_.putFloat(s.id, v);
+            break;
+        }
         case ProcOp::RegisterAbort: run_.registerAbortMethod(s.id); break;
         case ProcOp::Message: message(s); break;
         case ProcOp::AbortWithMessage: run_.abortWithMessage(CStrPP(s.text));

@@ -6,7 +6,7 @@ namespace dtm::items {
 
 std::vector<ItemBinding> onlineMenus() {
     using namespace menus;
-    return concat({shortcutsAndRoots(), functionMenus(), configPages()});
+    return concat({shortcutsAndRoots(), functionMenus(), configPages(), selectedUnits(), unitTransfers()});
 }
 
 }  // namespace dtm::items

@@ -13,5 +13,7 @@ using transducer::concat;
 std::vector<ItemBinding> shortcutsAndRoots();
 std::vector<ItemBinding> functionMenus();  // trend, simulation, the blocks' observe and simulation pages
 std::vector<ItemBinding> configPages();
+std::vector<ItemBinding> selectedUnits();  // low-flow cut-off and display-line units
+std::vector<ItemBinding> unitTransfers();  // setting the units to the bus
 
 }  // namespace dtm::items::menus
