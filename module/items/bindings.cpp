@@ -22,6 +22,7 @@ const std::vector<ItemBinding>& allBindings() {
                  items::onlineMenus(),
                  items::serviceTree(),
                  items::offlineConfigurationPages(),
+                 items::functionRootsAndResetDialog(),
              })
             bindings.insert(bindings.end(), part.begin(), part.end());
         return bindings;

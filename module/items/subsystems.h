@@ -19,5 +19,6 @@ std::vector<ItemBinding> operatingMatrixAndTransfers();  // items/device
 std::vector<ItemBinding> onlineMenus();  // items/menus
 std::vector<ItemBinding> serviceTree();  // items/device
 std::vector<ItemBinding> offlineConfigurationPages();  // items/device
+std::vector<ItemBinding> functionRootsAndResetDialog();  // items/device
 
 }  // namespace dtm::items

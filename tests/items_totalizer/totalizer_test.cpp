@@ -301,7 +301,7 @@ TEST_P(TotalizerViews, ResetPageListsTheProceduresBesideWhatTheyChange) {
 TEST_P(TotalizerViews, OnlinePagesAndDialogsAreOnlineAndTheRestOffline) {
     const Id online[] = {id().Page_diagnosis, id().OnlineWindow_S_alarm, id().Page_alarm_hi_hi_alm,
                          id().Page_alarm_hi_alm, id().Page_alarm_lo_alm, id().Page_alarm_lo_lo_alm,
-                         id().Page_alarm_sum, id().Page_reset, id().OnlineDialog_simulation};
+                         id().Page_alarm_sum, id().Page_reset, id().OnlineDialog_simulation, id().OnlineDialog_reset};
     for (Id i : allIds(id())) {
         if (dtm::itemKind(num(i)) != dtm::ItemKind::Menu || i == id().Page_alarm_overview) continue;
         SCOPED_TRACE(nameOf(i));

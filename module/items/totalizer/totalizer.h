@@ -41,7 +41,12 @@ struct TotalizerIds {
        read_mode_tot, write_mode_tot, read_fail_tot, write_fail_tot, read_preset_tot, write_preset_tot,
        read_alarm_hys, write_alarm_hys, read_hi_hi_lim, write_hi_hi_lim, read_hi_lim, write_hi_lim, read_lo_lim,
        write_lo_lim, read_lo_lo_lim, write_lo_lo_lim, read_hi_hi_alm, read_hi_alm, read_lo_alm, read_lo_lo_alm,
-       refresh, block, channel, lo_lo_lim, lo_lim, hi_lim, hi_hi_lim, alarm_hys, channel_new, Page_alarm_overview;
+       refresh, block, channel, lo_lo_lim, lo_lim, hi_lim, hi_hi_lim, alarm_hys, channel_new, Page_alarm_overview,
+       // The channel selection's companions: reset dialog, diagnostic copy, actions, and the unit
+       // stores with the procedures that fill and empty them.
+       OnlineDialog_reset, channel_new_DIAGNOSTIC, unit_for_channel, channel_new_from_channel, save_units,
+       restore_units, local_volflow_flag, local_ref_volflow_flag, local_massflow_flag, local_channel_new,
+       local_unit_massflow, local_unit_volflow, local_unit_ref_volflow;
 };
 
 inline constexpr std::size_t kIdCount = sizeof(TotalizerIds) / sizeof(Id);
@@ -56,7 +61,11 @@ struct Totalizer {
     int blockNumber = 0;               // the block item's number where the family builds it; 0: built elsewhere
     Id channelSync{};                  // post-edit of the channel: hands the edited channel to channel_new
     Id unitExchange{};                 // post-edit of the channel: exchanges the unit for the new quantity
-    bool channelByVariant = false;     // mass flow only where phys_measid is not 1, no corrected volume flow
+    // The channel lists follow the device variant: the block's channel offers mass flow only where
+    // phys_measid is not 1 and never corrected volume flow; the selection offers corrected volume
+    // flow only on the Veredo 83.
+    bool channelByVariant = false;
+    Id channelNewPostWrite{};  // what a write of the channel selection runs, where anything
     OnlinePages online{};
 };
 
@@ -207,14 +216,32 @@ inline constexpr IdPattern kIdPatterns[] = {
     {ItemKind::Variable, "func#_TOT_alarm_hys"sv},
     {ItemKind::Variable, "func#_TOT_channel_new"sv},
     {ItemKind::Menu, "Page_alarm_overview_func#"sv},
+    {ItemKind::Menu, "OnlineDialog_reset_func#"sv},
+    {ItemKind::Variable, "func#_TOT_channel_new_DIAGNOSTIC"sv},
+    {ItemKind::Method, "Meth_CR_1940_Tot#"sv},
+    {ItemKind::Method, "method_integer_sync_fx__func#_TOT_channel_WITH_func#_TOT_channel_new"sv},
+    {ItemKind::Method, "method_save_tot@_units"sv},
+    {ItemKind::Method, "method_restore_tot@_units"sv},
+    {ItemKind::Variable, "local_func#_TOT_volflow_unit_is_no_longer_default"sv},
+    {ItemKind::Variable, "local_func#_TOT_ref_volflow_unit_is_no_longer_default"sv},
+    {ItemKind::Variable, "local_func#_TOT_massflow_unit_is_no_longer_default"sv},
+    {ItemKind::Variable, "local_func#_TOT_channel_new"sv},
+    {ItemKind::Variable, "local_tot@_unit_massflow"sv},
+    {ItemKind::Variable, "local_tot@_unit_volflow"sv},
+    {ItemKind::Variable, "local_tot@_unit_ref_volflow"sv},
 };
 // clang-format on
 static_assert(std::size(kIdPatterns) == kIdCount);
 
+// "#" stands for the block's number, "@" for the totalizer's ordinal (block 2 is totalizer 1).
 constexpr bool nameFits(std::string_view name, std::string_view pattern, int number) {
     if (name.size() != pattern.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (pattern[i] == '#' ? name[i] != '0' + number : name[i] != pattern[i]) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char expected = pattern[i] == '#' ? static_cast<char>('0' + number)
+                              : pattern[i] == '@' ? static_cast<char>('0' + number - 1)
+                                                  : pattern[i];
+        if (name[i] != expected) return false;
+    }
     return true;
 }
 
@@ -375,12 +402,26 @@ inline constexpr Totalizer kTotalizer2 = {
         .alarm_hys = Id::func2_TOT_alarm_hys,
         .channel_new = Id::func2_TOT_channel_new,
         .Page_alarm_overview = Id::Page_alarm_overview_func2,
+        .OnlineDialog_reset = Id::OnlineDialog_reset_func2,
+        .channel_new_DIAGNOSTIC = Id::func2_TOT_channel_new_DIAGNOSTIC,
+        .unit_for_channel = Id::Meth_CR_1940_Tot2,
+        .channel_new_from_channel = Id::method_integer_sync_fx__func2_TOT_channel_WITH_func2_TOT_channel_new,
+        .save_units = Id::method_save_tot1_units,
+        .restore_units = Id::method_restore_tot1_units,
+        .local_volflow_flag = Id::local_func2_TOT_volflow_unit_is_no_longer_default,
+        .local_ref_volflow_flag = Id::local_func2_TOT_ref_volflow_unit_is_no_longer_default,
+        .local_massflow_flag = Id::local_func2_TOT_massflow_unit_is_no_longer_default,
+        .local_channel_new = Id::local_func2_TOT_channel_new,
+        .local_unit_massflow = Id::local_tot1_unit_massflow,
+        .local_unit_volflow = Id::local_tot1_unit_volflow,
+        .local_unit_ref_volflow = Id::local_tot1_unit_ref_volflow,
     },
     .title = "Totalizer 1  |de|Summenzähler 1"sv,
     .totalValueLabel = "Totalizer 1 Output Value|de|Summenzähler 1 Ausgangswert"sv,
     .usTonCode = 34048,
     .channelSync = Id::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
     .unitExchange = Id::method_save_and_restore_tot1_units,
+    .channelNewPostWrite = Id::Meth_CR_1940_Tot2_WRITE,
     .online = {
         .Page_display_online = Id::Page_display_func2_online,
         .DTM_simulation = Id::DTM_simulation_func2_TOT,
@@ -537,6 +578,19 @@ inline constexpr Totalizer kTotalizer3 = {
         .alarm_hys = Id::func3_TOT_alarm_hys,
         .channel_new = Id::func3_TOT_channel_new,
         .Page_alarm_overview = Id::Page_alarm_overview_func3,
+        .OnlineDialog_reset = Id::OnlineDialog_reset_func3,
+        .channel_new_DIAGNOSTIC = Id::func3_TOT_channel_new_DIAGNOSTIC,
+        .unit_for_channel = Id::Meth_CR_1940_Tot3,
+        .channel_new_from_channel = Id::method_integer_sync_fx__func3_TOT_channel_WITH_func3_TOT_channel_new,
+        .save_units = Id::method_save_tot2_units,
+        .restore_units = Id::method_restore_tot2_units,
+        .local_volflow_flag = Id::local_func3_TOT_volflow_unit_is_no_longer_default,
+        .local_ref_volflow_flag = Id::local_func3_TOT_ref_volflow_unit_is_no_longer_default,
+        .local_massflow_flag = Id::local_func3_TOT_massflow_unit_is_no_longer_default,
+        .local_channel_new = Id::local_func3_TOT_channel_new,
+        .local_unit_massflow = Id::local_tot2_unit_massflow,
+        .local_unit_volflow = Id::local_tot2_unit_volflow,
+        .local_unit_ref_volflow = Id::local_tot2_unit_ref_volflow,
     },
     .title = "Totalizer 2  |de|Summenzähler 2"sv,
     .totalValueLabel = "Totalizer 2 Output Value|de|Summenzähler 2 Ausgangswert"sv,
@@ -700,6 +754,19 @@ inline constexpr Totalizer kTotalizer4 = {
         .alarm_hys = Id::func4_TOT_alarm_hys,
         .channel_new = Id::func4_TOT_channel_new,
         .Page_alarm_overview = Id::Page_alarm_overview_func4,
+        .OnlineDialog_reset = Id::OnlineDialog_reset_func4,
+        .channel_new_DIAGNOSTIC = Id::func4_TOT_channel_new_DIAGNOSTIC,
+        .unit_for_channel = Id::Meth_CR_1940_Tot4,
+        .channel_new_from_channel = Id::method_integer_sync_fx__func4_TOT_channel_WITH_func4_TOT_channel_new,
+        .save_units = Id::method_save_tot3_units,
+        .restore_units = Id::method_restore_tot3_units,
+        .local_volflow_flag = Id::local_func4_TOT_volflow_unit_is_no_longer_default,
+        .local_ref_volflow_flag = Id::local_func4_TOT_ref_volflow_unit_is_no_longer_default,
+        .local_massflow_flag = Id::local_func4_TOT_massflow_unit_is_no_longer_default,
+        .local_channel_new = Id::local_func4_TOT_channel_new,
+        .local_unit_massflow = Id::local_tot3_unit_massflow,
+        .local_unit_volflow = Id::local_tot3_unit_volflow,
+        .local_unit_ref_volflow = Id::local_tot3_unit_ref_volflow,
     },
     .title = "Totalizer 3  |de|Summenzähler 3"sv,
     .totalValueLabel = "Totalizer 3 Output Value|de|Summenzähler 3 Ausgangswert"sv,
@@ -746,5 +813,6 @@ std::vector<ItemBinding> parameters();
 std::vector<ItemBinding> views();
 std::vector<ItemBinding> procedures();
 std::vector<ItemBinding> collectionsAndRefresh();
+std::vector<ItemBinding> channelSelection();
 
 }  // namespace dtm::items::totalizer

@@ -6,7 +6,7 @@ namespace dtm::items {
 std::vector<ItemBinding> totalizers() {
     std::vector<ItemBinding> out;
     for (auto&& part : {totalizer::parameters(), totalizer::views(), totalizer::procedures(),
-                         totalizer::collectionsAndRefresh()})
+                         totalizer::collectionsAndRefresh(), totalizer::channelSelection()})
         out.insert(out.end(), part.begin(), part.end());
     return out;
 }

@@ -63,6 +63,8 @@ constexpr auto onlinePages(const Totalizer& t) {
                 readOnly(id.total_status_limit), readOnly(id.mode_tot), readOnly(id.channel),
                 entry(id.reset_totalizer), entry(id.preset_totalizer),
                 access(ddAccessTypeOnline),
+            item(id.OnlineDialog_reset),
+                access(ddAccessTypeOnline), label(t.title), menuItems(), entry(id.Page_reset),
         }));
 }
 
