@@ -28,15 +28,12 @@ constexpr auto kProfilePages = join(
     onlinePage(Id::Tab_s_ident_opunit_ONLINE, physical::kOperationUnitTitle, physical::kOperationUnitEntries),
     onlinePage(Id::Tab_s_ident_device_ONLINE, physical::kDeviceTitle, physical::kDeviceEntries),
     onlinePage(Id::Tab_s_certificates_ONLINE, physical::kCertificatesTitle, physical::kCertificatesEntries),
-    // Online the calibration factor, the nominal size and the limits stay writable.
-    onlinePage(Id::Tab_s_control_param_trans1_ONLINE, transducer::kOperationParameterTitle, std::to_array<Step>({
-        entry(Id::trans1_calibration_factor), entry(Id::trans1_zero_point_units), entry(Id::trans1_zero_point),
-        entry(Id::trans1_nominal_size), entry(Id::trans1_nominal_size_units)})),
-    onlinePage(Id::Tab_s_measrange_trans1_ONLINE, transducer::kMeasuringLimitsTitle, std::to_array<Step>({
-        entry(Id::trans1_mass_flow_units), entry(Id::trans1_mass_flow_hi_limit), entry(Id::trans1_mass_flow_lo_limit)})),
-    onlinePage(Id::Tab_s_temperature_trans1_ONLINE, transducer::kTemperatureTitle, std::to_array<Step>({
-        entry(Id::trans1_temperature_units), entry(Id::trans1_temperature_hi_limit),
-        entry(Id::trans1_temperature_lo_limit)})),
+    onlinePage(Id::Tab_s_control_param_trans1_ONLINE, transducer::kOperationParameterTitle,
+               transducer::operationParameterEntries(kNoQualification)),
+    onlinePage(Id::Tab_s_measrange_trans1_ONLINE, transducer::kMeasuringLimitsTitle,
+               transducer::measuringLimitsEntries(kNoQualification)),
+    onlinePage(Id::Tab_s_temperature_trans1_ONLINE, transducer::kTemperatureTitle,
+               transducer::temperatureEntries(kNoQualification)),
     onlinePage(Id::Tab_s_density_trans1_ONLINE, transducer::kDensityTitle, transducer::kDensityTabEntries));
 
 constexpr auto kVersionPages = join(

@@ -13,6 +13,8 @@ using namespace shared;
 
 namespace {
 
+constexpr std::uint8_t kReadOnly = ddMenuItemQualificationTypeReadOnly;
+
 // clang-format off
 constexpr auto kMenus = join(
     std::to_array<Step>({
@@ -26,25 +28,10 @@ constexpr auto kMenus = join(
         entry(Id::Tab_s_measrange_trans1),
         entry(Id::Tab_s_temperature_trans1),
         entry(Id::Tab_s_density_trans1),
-    item(Id::Tab_s_control_param_trans1),
-        access(ddAccessTypeOffline), label(kOperationParameterTitle), menuItems(),
-        readOnly(Id::trans1_calibration_factor),
-        entry(Id::trans1_zero_point_units),
-        entry(Id::trans1_zero_point),
-        readOnly(Id::trans1_nominal_size),
-        entry(Id::trans1_nominal_size_units),
-    item(Id::Tab_s_measrange_trans1),
-        access(ddAccessTypeOffline), label(kMeasuringLimitsTitle), menuItems(),
-        entry(Id::trans1_mass_flow_units),
-        readOnly(Id::trans1_mass_flow_hi_limit),
-        readOnly(Id::trans1_mass_flow_lo_limit),
-    item(Id::Tab_s_temperature_trans1),
-        access(ddAccessTypeOffline),
-        label(kTemperatureTitle), menuItems(),
-        entry(Id::trans1_temperature_units),
-        readOnly(Id::trans1_temperature_hi_limit),
-        readOnly(Id::trans1_temperature_lo_limit),
     }),
+    offlinePage(Id::Tab_s_control_param_trans1, kOperationParameterTitle, operationParameterEntries(kReadOnly)),
+    offlinePage(Id::Tab_s_measrange_trans1, kMeasuringLimitsTitle, measuringLimitsEntries(kReadOnly)),
+    offlinePage(Id::Tab_s_temperature_trans1, kTemperatureTitle, temperatureEntries(kReadOnly)),
     // Unlike the other limit tabs, the density limits stay writable here.
     offlinePage(Id::Tab_s_density_trans1, kDensityTitle, kDensityTabEntries),
     std::to_array<Step>({
