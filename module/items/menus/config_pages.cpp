@@ -120,8 +120,7 @@ constexpr auto kSystemPages = join(
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Durchfluss_Koef_ONLINE, kFlowCoefficientsTitle,
                kFlowCoefficientsEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Einstellungen_ONLINE, kConfigurationLabel,
-               std::to_array<Step>({matrix("trans1_calibration_factor"sv), entry(Id::trans1_zero_point_qxv),
-                                    matrix("std_DevMat_V9H3"sv)})),
+               kSensorSettingsEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Zusatz_koef_ONLINE, kAdditionalCoefficientsTitle,
                kAdditionalCoefficientsEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen_ONLINE, kConfigurationLabel,
@@ -132,17 +131,9 @@ constexpr auto kSystemPages = join(
                kSystemUnitsEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Zusatzeinstell_ONLINE, kAdditionalUnitsTitle,
                kAdditionalUnitsEntries),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Simulat_System_ONLINE, kSystemSimulationTitle,
-               std::to_array<Step>({entry(Id::trans1_simu_fail_safemode), entry(Id::trans1_simulation_measurand),
-                                    entry(Id::trans1_value_simulation_measurand)})),
-    // Troubleshooting and the operating hours at service access only.
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Betrieb_ONLINE, kOperationLabel, std::to_array<Step>({
-        matrix("std_phys_actual_error_code"sv), matrix("std_phys_prev_sys_cond"sv),
-        entry(Id::trans1_simulation_measurand), entry(Id::trans1_value_simulation_measurand),
-        entry(Id::trans1_simu_fail_safemode), entry(Id::trans1_system_reset), entry(Id::phys_factory_reset),
-        If(Id::trans1_status_access, Cmp::Eq, 2),
-            entry(Id::phys_troubleshooting), matrix("std_Operating_hours"sv),
-        EndIf()})),
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Simulat_System_ONLINE, kSystemSimulationTitle, kSystemSimulationEntries),
+    onlinePage(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Betrieb_ONLINE, kOperationLabel,
+               kSupervisionOperationEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Einstellungen_ONLINE, kConfigurationLabel,
                kSupervisionSettingsEntries));
 

@@ -173,7 +173,27 @@ inline constexpr auto kAdditionalUnitsEntries = std::to_array<Step>({
     matrix("std_DevMat_V1H4"sv), matrix("dummy_pressure_unit"sv),
 });
 
+// The calibration factor is the collection member, shown with the member's texts.
+inline constexpr auto kSensorSettingsEntries = std::to_array<Step>({
+    matrix("trans1_calibration_factor"sv), forms::entry(Id::trans1_zero_point_qxv), matrix("std_DevMat_V9H3"sv),
+});
+
 inline constexpr auto kSystemSimulationTitle = "Simulat. system  |de|Simulat. System"sv;
+inline constexpr auto kSystemSimulationEntries = std::to_array<Step>({
+    forms::entry(Id::trans1_simu_fail_safemode), forms::entry(Id::trans1_simulation_measurand),
+    forms::entry(Id::trans1_value_simulation_measurand),
+});
+
+// Troubleshooting and the operating hours at service access only.
+inline constexpr auto kSupervisionOperationEntries = std::to_array<Step>({
+    matrix("std_phys_actual_error_code"sv), matrix("std_phys_prev_sys_cond"sv),
+    forms::entry(Id::trans1_simulation_measurand), forms::entry(Id::trans1_value_simulation_measurand),
+    forms::entry(Id::trans1_simu_fail_safemode), forms::entry(Id::trans1_system_reset),
+    forms::entry(Id::phys_factory_reset),
+    forms::If(Id::trans1_status_access, Cmp::Eq, 2),
+        forms::entry(Id::phys_troubleshooting), matrix("std_Operating_hours"sv),
+    forms::EndIf(),
+});
 
 inline constexpr auto kSupervisionSettingsEntries = std::to_array<Step>({matrix("std_Service_V0H3"sv)});
 

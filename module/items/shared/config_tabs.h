@@ -104,4 +104,15 @@ constexpr std::array<forms::Step, N + 4> onlinePage(Id page, std::string_view ti
     return accessLastPage(page, title, entries, ddAccessTypeOnline);
 }
 
+// An offline twin that shows a list's entries read-only: every entry, or only those that name
+// an item directly (collection members keep their qualification).
+enum class Marked { Every, Direct };
+template <std::size_t N>
+constexpr std::array<forms::Step, N> readOnlyEntries(std::array<forms::Step, N> entries, Marked marked = Marked::Every) {
+    for (forms::Step& s : entries)
+        if (s.op == forms::Op::Entry || (marked == Marked::Every && s.op == forms::Op::MemberEntry))
+            s.a = ddMenuItemQualificationTypeReadOnly;
+    return entries;
+}
+
 }  // namespace dtm::items::shared
