@@ -143,6 +143,7 @@ constexpr ProcStep kRelockAfterDownload[] = {
 // Nominal-diameter codes replaced after a change of the length unit. The second test still sees
 // the diameter read first.
 constexpr int kInch = 1019;
+// Working values only: the procedure shows no message, so they never reach the host.
 constexpr std::string_view kDiameterLocals[] = {"diameter"sv, "unit"sv};
 constexpr int kDiameter = 0;
 constexpr int kUnit = 1;
