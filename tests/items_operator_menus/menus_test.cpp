@@ -305,8 +305,6 @@ TEST_F(OperatorMenus, MassFlowBarHoldsTheValueAloneOnBothVariants) {
 // Menus whose items are being built this round, by id range. Every menu outside them must be
 // built; remove a range once its menus are, until the list is empty and the skip goes.
 const std::pair<Id, Id> kAwaitingBuild[] = {
-    {Id::Tab_s_QXV_QZT_TESTPOINTS_ONLINE, Id::Tab_s_QXV_QZT_Gas_Measurement},
-    {Id::Tab_s_QXV_QZT_Conf_Measured_var_Special_units, Id::Tab_s_QXV_QZT_Conf_Basic_function_Prozessparameter},
     {Id::download_variables, Id::download_variables},
     {Id::upload_variables, Id::upload_variables},
     {Id::OnlineDialog_reset, Id::DTM_simulation_func4_TOT},

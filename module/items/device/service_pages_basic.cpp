@@ -70,7 +70,7 @@ constexpr auto kCommunicationPages = join(
 
 // ---- Basic function, supervision and process values ----
 
-constexpr auto kBasicFunctionPages = std::to_array<Step>({
+constexpr auto kBasicFunctionPages = join(std::to_array<Step>({
     item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp),
         label("PROFIBUS-DP/PA  |de|PROFIBUS-DP/PA  |fr|PROFIBUS-DP/PA  |it|PROFIBUS-DP/PA"sv), menuItems(),
         entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Einstellungen),
@@ -131,16 +131,9 @@ constexpr auto kBasicFunctionPages = std::to_array<Step>({
             readOnly(Id::trans1_dens_coef_C3),
             readOnly(Id::trans1_dens_coef_C4),
             readOnly(Id::trans1_dens_coef_C5),
-            entry(Id::trans1_meas_tube_temp_min),
-            entry(Id::trans1_meas_tube_temp_max),
-            entry(Id::trans1_carrier_temp_min),
-            entry(Id::trans1_carrier_temp_max),
-            entry(Id::trans1_dens_coef_C0_ori),
-            entry(Id::trans1_dens_coef_C1_ori),
-            entry(Id::trans1_dens_coef_C2_ori),
-            entry(Id::trans1_dens_coef_C3_ori),
-            entry(Id::trans1_dens_coef_C4_ori),
-            entry(Id::trans1_dens_coef_C5_ori),
+    }),
+            menus::kAdditionalCoefficientsEntries,
+    std::to_array<Step>({
         Else(),
             If(kVariant83),
                 entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Einstellungen),
@@ -172,24 +165,16 @@ constexpr auto kBasicFunctionPages = std::to_array<Step>({
         If(kVariant83Manufacturer), member(kMatrix, "std_Tot3_Outvalue"sv), EndIf(),
 
     // The density adjustment is started from its dialog; here it is only shown.
-    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Prozessparameter),
-        label(menus::kProcessParametersTitle), menuItems(),
-        member(kMatrix, "std_DevMat_V3H0"sv),
-        member(kMatrix, "std_DevMat_V3H2"sv),
-        member(kMatrix, "std_DevMat_V3H3"sv),
-        member(kMatrix, "std_trans1_empty_pipe_detection"sv),
-        member(kMatrix, "std_DevMat_V3H5_VH_KV80_83"sv),
-        member(kMatrix, "std_DevMat_V3H6_VH_KV80_83"sv),
-        member(kMatrix, "std_trans1_epd_response_time"sv),
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Prozessparameter), label(menus::kProcessParametersTitle), menuItems()}),
+        menus::kLowFlowCutoffEntries, menus::kEmptyPipeDetectionEntries,
+    std::to_array<Step>({
         entry(Id::local_trans1_zero_point_adjust),
         readOnly(Id::trans1_density_ref_value),
         readOnly(Id::trans1_service_testpoint_assign),
         readOnly(Id::trans1_density_adjust_assign),
-        readOnly(Id::trans1_restore_origin),
-        member(kMatrix, "dummy_pressure_mode"sv),
-        member(kMatrix, "dummy_pressure"sv),
-        access(ddAccessTypeOffline),
-});
+        readOnly(Id::trans1_restore_origin)}),
+        menus::kPressureCorrectionEntries,
+    std::to_array<Step>({access(ddAccessTypeOffline)}));
 // clang-format on
 
 }  // namespace
