@@ -206,3 +206,49 @@ TEST_F(UnitProcedures, ProceduresAreValidWithTheirLabelAndAccess) {
 }
 
 }  // namespace
+
+namespace {
+
+// The channel a totalizer's selection was edited to gives its unit the first unit of that
+// quantity; off and unknown channels keep it. Only the first totalizer then writes the channel,
+// reads the unit back and writes it.
+TEST_F(UnitProcedures, ANewChannelGivesTheTotalizerItsFirstUnit) {
+    struct { Id method; const char* unit; bool sends; } procedures[] = {
+        {Id::Meth_CR_1940_Tot2, "func2_TOT_unit_tot", true},
+        {Id::Meth_CR_1940_Tot3, "func3_TOT_unit_tot", false},
+        {Id::Meth_CR_1940_Tot4, "func4_TOT_unit_tot", false},
+    };
+    struct { DDLong channel; int unit; } channels[] = {{0, 0}, {277, 1089}, {273, 1036}, {398, 1531}, {281, 0}};
+    for (const auto& p : procedures) {
+        for (const auto& c : channels) {
+            SCOPED_TRACE(nameOf(p.method) + " channel " + std::to_string(c.channel));
+            host().script.actionValue = c.channel;
+            Calls statements = {{"getActionLongValue", ""}};
+            if (c.unit) statements.push_back({"putIntValue", std::string(p.unit) + "=" + std::to_string(c.unit)});
+            statements.push_back({"saveValues", ""});
+            if (p.sends) {
+                send(statements, "sendWriteCommand", Id::write_func2_TOT_channel_new);
+                send(statements, "sendReadCommand", Id::read_func2_TOT_unit_tot);
+                send(statements, "sendWriteCommand", Id::write_func2_TOT_unit_tot);
+            }
+            EXPECT_EQ(run(p.method), 0);
+            EXPECT_EQ(host().transcript, framed(p.method, statements));
+            if (p.sends) abortsAtEachCheck(p.method, statements);
+        }
+    }
+    host().script.actionValue = 0;
+}
+
+TEST_F(UnitProcedures, AWriteOfTheFirstChannelRunsAnEmptyProcedure) {
+    EXPECT_EQ(run(Id::Meth_CR_1940_Tot2_WRITE), 0);
+    EXPECT_EQ(host().transcript, framed(Id::Meth_CR_1940_Tot2_WRITE, {}));
+    for (Id method : {Id::Meth_CR_1940_Tot2_WRITE, Id::Meth_CR_1940_Tot2, Id::Meth_CR_1940_Tot3, Id::Meth_CR_1940_Tot4}) {
+        SCOPED_TRACE(nameOf(method));
+        const auto m = calc<CDDMethod>(method);
+        EXPECT_EQ(m->label()->str(), "");
+        EXPECT_EQ(m->access(), ddAccessTypeOffline);
+        EXPECT_EQ(m->validity(), true);
+    }
+}
+
+}  // namespace

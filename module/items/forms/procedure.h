@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -95,6 +96,16 @@ constexpr ProcStep abortWithMessage(std::string_view text) { return {.op = ProcO
 constexpr ProcStep when(const ProcCondition& c) { return {.op = ProcOp::When, .condition = &c}; }
 constexpr ProcStep otherwise() { return {.op = ProcOp::Otherwise}; }
 constexpr ProcStep endWhen() { return {.op = ProcOp::EndWhen}; }
+// Statement lists written in parts (per block, per instance), run as one.
+template <std::size_t... N>
+constexpr std::array<ProcStep, (N + ...)> chain(const std::array<ProcStep, N>&... parts) {
+    std::array<ProcStep, (N + ...)> out{};
+    std::size_t at = 0;
+    for (std::span<const ProcStep> part : {std::span<const ProcStep>(parts)...})
+        for (const ProcStep& s : part) out[at++] = s;
+    return out;
+}
+
 // A float passes unchanged from one variable to another.
 constexpr ProcStep copyFloat(Id target, Id source) { return {.op = ProcOp::CopyFloat, .id = target, .value = get(source)}; }
 

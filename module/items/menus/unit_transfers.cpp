@@ -3,7 +3,6 @@
 // confirming the choice writes it and reads the output scales of the blocks back; offline, the
 // transducer units and the input ranges are copied into the blocks' outputs in the host's values.
 // The blocks of the manufacturer's ident number (12, 13, 15) take part only when it is chosen.
-#include <algorithm>
 #include <array>
 
 #include "items/analog_input/block12.h"
@@ -28,14 +27,6 @@ namespace {
 
 constexpr auto kSetUnitToBus = "Set unit to bus  |de|Setze Einheit"sv;
 
-template <std::size_t... N>
-constexpr auto joined(const std::array<ProcStep, N>&... parts) {
-    std::array<ProcStep, (N + ...)> out{};
-    std::size_t at = 0;
-    ((at = std::ranges::copy(parts, out.begin() + at).out - out.begin()), ...);
-    return out;
-}
-
 // Offline: the block's output unit from the transducer's unit of its quantity, its output range
 // from its input range, lower before upper.
 constexpr std::array<ProcStep, 3> copyUnitAndRange(const AnalogInput& b, Id transducerUnit) {
@@ -54,13 +45,13 @@ constexpr std::array<ProcStep, 1> kEnd = {endWhen()};
 
 using namespace analog_input;
 
-constexpr auto kOffline = joined(
+constexpr auto kOffline = chain(
     copyUnitAndRange(kBlock5, Id::trans1_mass_flow_units), copyUnitAndRange(kBlock6, Id::trans1_temperature_units),
     copyUnitAndRange(kBlock14, Id::trans1_density_units), kIfManufacturerIdentNumber,
     copyUnitAndRange(kBlock12, Id::trans1_volume_flow_units), copyUnitAndRange(kBlock13, Id::trans1_unit_corr_vol_flow),
     copyUnitAndRange(kBlock15, Id::trans1_unit_ref_density), kEnd, std::array{save()});
 
-constexpr auto kOnline = joined(std::array{sendWrite(Id::write_phys_pa_set_unit_to_bus)}, readOutputScale(kBlock5),
+constexpr auto kOnline = chain(std::array{sendWrite(Id::write_phys_pa_set_unit_to_bus)}, readOutputScale(kBlock5),
                                 kIfManufacturerIdentNumber, readOutputScale(kBlock12), readOutputScale(kBlock13),
                                 readOutputScale(kBlock15), kEnd, readOutputScale(kBlock14), readOutputScale(kBlock6));
 

@@ -1,8 +1,10 @@
 // A totalizer block's reset and preset: the control is sent once with the command and once more
-// with Totalize, so that the block counts again.
+// with Totalize, so that the block counts again. After a new channel is chosen, the totalizer
+// unit becomes the first unit the new quantity offers.
 #include <algorithm>
 
 #include "items/forms/forms.h"
+#include "items/forms/procedure.h"
 #include "items/totalizer/lists.h"
 #include "items/totalizer/totalizer.h"
 
@@ -46,10 +48,65 @@ constexpr MethodRow kProcedures[] = {
     {.id = T.id.preset_totalizer, .label = kPresetLabel, .access = ddAccessTypeOnline, .body = preset<T>},
 };
 
+// ---- The unit of a newly chosen channel ----
+
+// Each block's procedure; only the first block then writes its channel and unit to the device,
+// reading the unit back in between.
+struct UnitByChannel {
+    Id method;
+    Id writeChannel{};  // none: nothing is sent
+    Id postWrite{};     // what a write of the channel selection runs: nothing but its frame
+};
+
+template <const Totalizer& T>
+constexpr UnitByChannel kUnitByChannel = {};
+template <>
+constexpr UnitByChannel kUnitByChannel<kTotalizer2> = {Id::Meth_CR_1940_Tot2, Id::write_func2_TOT_channel_new,
+                                                       Id::Meth_CR_1940_Tot2_WRITE};
+template <>
+constexpr UnitByChannel kUnitByChannel<kTotalizer3> = {Id::Meth_CR_1940_Tot3};
+template <>
+constexpr UnitByChannel kUnitByChannel<kTotalizer4> = {Id::Meth_CR_1940_Tot4};
+
+constexpr int kChannel = 0;  // the procedure's local: the channel chosen
+constexpr std::string_view kChannelLocal[] = {"channel"sv};
+constexpr ProcCondition kMassFlow = either(test(local(kChannel), Cmp::Eq, k(277)));
+constexpr ProcCondition kVolumeFlow = either(test(local(kChannel), Cmp::Eq, k(273)));
+constexpr ProcCondition kCorrVolumeFlow = either(test(local(kChannel), Cmp::Eq, k(398)));
+
+// g, cm³ and Nl head the lists of the three quantities; off (0) keeps the unit.
+template <const Totalizer& T>
+constexpr auto kUnitOfChannel = std::to_array<ProcStep>({
+    let(kChannel, actionLong()),
+    when(kMassFlow), put(T.id.unit_tot, k(1089)), endWhen(),
+    when(kVolumeFlow), put(T.id.unit_tot, k(1036)), endWhen(),
+    when(kCorrVolumeFlow), put(T.id.unit_tot, k(1531)), endWhen(),
+    save(),
+});
+
+template <const Totalizer& T>
+constexpr auto kUnitByChannelSteps = [] {
+    constexpr UnitByChannel row = kUnitByChannel<T>;
+    if constexpr (row.writeChannel == Id{}) return kUnitOfChannel<T>;
+    else return chain(kUnitOfChannel<T>, std::array{sendWrite(row.writeChannel), sendRead(T.id.read_unit_tot),
+                                                     sendWrite(T.id.write_unit_tot)});
+}();
+
+template <const Totalizer& T>
+constexpr MethodRow kUnitProcedures[] = {
+    {.id = kUnitByChannel<T>.method, .steps = kUnitByChannelSteps<T>, .locals = kChannelLocal},
+    {.id = kUnitByChannel<T>.postWrite},
+};
+
 }  // namespace
 
 std::vector<ItemBinding> procedures() {
-    return bindEach([]<const Totalizer& T>() { return bindMethods(kProcedures<T>); });
+    return bindEach([]<const Totalizer& T>() {
+        std::vector<ItemBinding> out = bindMethods(kProcedures<T>);
+        constexpr std::span<const MethodRow> unit(kUnitProcedures<T>);
+        for (auto&& b : bindMethods(unit.first(kUnitByChannel<T>.postWrite == Id{} ? 1 : 2))) out.push_back(b);
+        return out;
+    });
 }
 
 }  // namespace dtm::items::totalizer
