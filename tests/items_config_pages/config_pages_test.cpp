@@ -31,9 +31,15 @@ public:
             setValue(script->first, CDDCommonVariant(static_cast<DDLong>(script->second.front())));
             script->second.pop_front();
         }
+        if (noValues) return nullptr;
         return ReferenceHost::getVariableValue(context, variable);
     }
+    CDDCollection* getCollectionObject(DDLong context, const CDDDefinition& collection) override {
+        if (noCollections) return nullptr;
+        return ReferenceHost::getCollectionObject(context, collection);
+    }
     std::map<std::string, std::deque<int>> answers;
+    bool noValues = false, noCollections = false;
 };
 
 class ConfigPagesTest : public testsupport::SharedModuleTest<ChangingHost> {
@@ -41,6 +47,7 @@ protected:
     void SetUp() override {
         SharedModuleTest::SetUp();
         host().answers.clear();
+        host().noValues = host().noCollections = false;
     }
     static std::vector<std::string> reads() {
         std::vector<std::string> out;
@@ -376,6 +383,24 @@ TEST_F(ConfigPagesTest, HostCallsOfMembersAndConditions) {
     for (const refhost::Call& c : callsOf("getCollectionMember")) members.push_back(c.detail);
     EXPECT_EQ(members, (std::vector<std::string>{"profil_par.std_Disp_V3H0", "profil_par.std_Disp_V3H1",
                                                  "profil_par.std_Disp_contrast"}));
+}
+
+// A page whose collection the host does not give is handed back marked incomplete; a condition
+// that gets no value does not hold, and the page goes on.
+TEST_F(ConfigPagesTest, UnansweredRequests) {
+    host().noCollections = true;
+    auto page = calc<CDDMenu>(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Einstellungen_ONLINE);
+    EXPECT_FALSE(page->getAttributesAvailable());
+    // Pages of definitions alone ask nothing and stay complete.
+    EXPECT_TRUE(calc<CDDMenu>(Id::Tab_s_func5_limits_ONLINE)->getAttributesAvailable());
+
+    host().noCollections = false;
+    host().noValues = true;
+    auto menu = calc<CDDMenu>(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Measure_values_ONLINE);
+    EXPECT_TRUE(menu->getAttributesAvailable());
+    const std::vector<std::string> fourValues = {"trans1_mass_flow_value", "trans1_volume_flow_value", "trans1_density",
+                                                 "trans1_temperature_value"};
+    EXPECT_EQ(testsupport::entryNames(*menu), fourValues);
 }
 
 }  // namespace
