@@ -16,11 +16,6 @@ using Names = std::vector<std::string>;
 
 class FunctionMenus : public testsupport::SharedModuleTest<> {
 protected:
-    static Names reads() {
-        Names out;
-        for (const refhost::Call& c : callsOf("getVariableValue")) out.push_back(c.detail);
-        return out;
-    }
     static std::unique_ptr<CDDMenu> menu(const std::string& name) { return calc<CDDMenu>(idOf(name)); }
     static Id idOf(const std::string& name) {
         for (int i = 1; i <= 2819; ++i)
@@ -147,7 +142,7 @@ TEST_F(FunctionMenus, TrendAndSimulationFollowTheIdentNumberReadOnce) {
         const auto m = menu(c.menu);
         expectOnlinePage(*m, c.menu == "DTM_trend_menu" ? "Trend" : "Simulation");
         EXPECT_EQ(entryNames(*m), c.entries);
-        EXPECT_EQ(reads(), Names{"phys_ident_number"});
+        EXPECT_EQ(valueReads(), Names{"phys_ident_number"});
     }
 }
 

@@ -122,6 +122,13 @@ protected:
         return out;
     }
 
+    // The variables this request read through the host, in order.
+    static std::vector<std::string> valueReads() {
+        std::vector<std::string> out;
+        for (const refhost::Call& c : callsOf("getVariableValue")) out.push_back(c.detail);
+        return out;
+    }
+
 private:
     static inline std::unique_ptr<BuiltModule<Host>> built_;
 };

@@ -6,7 +6,7 @@ namespace dtm::items {
 
 std::vector<ItemBinding> onlineMenus() {
     using namespace menus;
-    return concat({shortcutsAndRoots(), functionMenus(), configPages(), selectedUnits(), unitTransfers()});
+    return concat({shortcutsAndRoots(), functionMenus(), configPages(), selectedUnits(), unitTransfers(), onlineTree()});
 }
 
 }  // namespace dtm::items

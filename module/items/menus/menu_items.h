@@ -15,5 +15,6 @@ std::vector<ItemBinding> functionMenus();  // trend, simulation, the blocks' obs
 std::vector<ItemBinding> configPages();
 std::vector<ItemBinding> selectedUnits();  // low-flow cut-off and display-line units
 std::vector<ItemBinding> unitTransfers();  // setting the units to the bus
+std::vector<ItemBinding> onlineTree();     // the online configuration tree and the write-locking dialog
 
 }  // namespace dtm::items::menus

@@ -23,8 +23,7 @@ inline constexpr forms::EnumRow kWriteLockingStates[] = {
 constexpr std::array<Step, 8> writeLockingVariable(Id id, int classBit) {
     using namespace forms;
     return {item(id),
-            label("Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  |es|Cierre de seguridad"sv),
-            help("Storage location for a password used by the host software to check   if the device parameters are accessible.  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung der Zugriffsrechte.  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier les droits d'accès.  |it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di accesso.  |es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. "sv),
+            label(kWriteLockingLabel), help(kWriteLockingHelp),
             cls(classBit), enumType(2, 0), defaultValue(v(2457)), enumerators(kWriteLockingStates),
             handling(Read, Write)};
 }

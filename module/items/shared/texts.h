@@ -27,6 +27,11 @@ inline constexpr auto kCorrVolumeFlowText = "cor. volume flow  |de|Normvolumenfl
 
 // What local stand-ins show for a function the bus does not offer.
 inline constexpr auto kNotAvailableOverProfibus = "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar"sv;
+// The physical block's write locking and the host's write-locking dialog.
+inline constexpr auto kWriteLockingLabel =
+    "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  |es|Cierre de seguridad"sv;
+inline constexpr auto kWriteLockingHelp =
+    "Storage location for a password used by the host software to check   if the device parameters are accessible.  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung der Zugriffsrechte.  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier les droits d'accès.  |it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di accesso.  |es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. "sv;
 
 // clang-format on
 
