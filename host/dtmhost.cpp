@@ -482,7 +482,7 @@ int runReportingErrors(int argc, char** argv) {
 }  // namespace
 }  // namespace dtmhost
 
-int main(int argc, char** argv) {
+int dtmhostMain(int argc, char** argv) {
     // A reader that went away shows as a failed write, reported like any other.
     std::signal(SIGPIPE, SIG_IGN);
     dtmhost::CheckedOutput output;
@@ -495,3 +495,8 @@ int main(int argc, char** argv) {
     std::cout.rdbuf(original);
     return status;
 }
+
+// The fuzz target runs the tool in its own process and brings its own main.
+#ifndef DTMHOST_NO_MAIN
+int main(int argc, char** argv) { return dtmhostMain(argc, argv); }
+#endif

@@ -42,8 +42,10 @@ inline constexpr Member kViewBlank[] = {
     {"hi_hi_alm_value"sv, B.id.hi_hi_alm_value, kHiHiValueMember, ""sv},
 };
 
+// The bound is written out: clang uses no element of a template's array of deduced bound in
+// constant expressions.
 template <const AnalogInput& B>
-inline constexpr forms::CollectionRow kViews[] = {
+inline constexpr forms::CollectionRow kViews[3] = {
     {B.id.view, kView<B>},
     {B.id.view_short, kViewShort<B>},
     {B.id.view_blank, kViewBlank<B>},

@@ -39,8 +39,10 @@ inline constexpr forms::Member kBlank[] = {
     {"hi_hi_alm_value"sv, T.id.hi_hi_alm_value, shared::kHiHiValueMember, ""sv},
 };
 
+// The bound is written out: clang uses no element of a template's array of deduced bound in
+// constant expressions.
 template <const Totalizer& T>
-inline constexpr forms::CollectionRow kCollections[] = {
+inline constexpr forms::CollectionRow kCollections[3] = {
     {T.id.collection, kTitled<T>},
     {T.id.collection_short, kShort<T>},
     {T.id.collection_blank, kBlank<T>},
