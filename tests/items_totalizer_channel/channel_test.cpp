@@ -166,7 +166,148 @@ TEST_P(ChannelTest, TheResetDialogHoldsTheTotalizersResetPageUnderItsTitle) {
     EXPECT_EQ(m->access(), ddAccessTypeOnline);
 }
 
+// ---- The unit stores' procedures ----
+
+enum class Procedure { Save, Restore, SaveAndRestore };
+
+using Field = Id TotalizerIds::*;
+using Puts = std::vector<std::pair<Field, int>>;
+
+// The device's and the stores' values before a run; every one the procedures read is given.
+struct Start {
+    int channel, unit, remembered = 1, mass = 1092, volume = 1034, corrected = 1521;
+};
+
+struct UnitCase {
+    std::string what;
+    Procedure procedure;
+    Start start;
+    Puts puts;  // in order
+};
+
+class UnitProcedures : public ChannelTest {
+protected:
+    Id method(Procedure p) const {
+        return p == Procedure::Save ? id().save_units : p == Procedure::Restore ? id().restore_units : GetParam()->unitExchange;
+    }
+    void setStart(const Start& s) const {
+        set(id().channel_new, s.channel);
+        set(id().unit_tot, s.unit);
+        set(id().local_channel_new, s.remembered);
+        set(id().local_unit_massflow, s.mass);
+        set(id().local_unit_volflow, s.volume);
+        set(id().local_unit_ref_volflow, s.corrected);
+    }
+    DDLong run(Id m, bool suppressAbort = false) const {
+        CDDMethod object(def(m));
+        host().transcript.clear();
+        return ac().executeMethod(3, &object, 7, suppressAbort);
+    }
+    // Every value is read first, in the procedure's order; the puts follow, then the save.
+    Calls expected(Procedure p, const Puts& puts) const {
+        const std::vector<Field> reads =
+            p == Procedure::Save    ? std::vector<Field>{&TotalizerIds::channel_new, &TotalizerIds::unit_tot}
+            : p == Procedure::Restore ? std::vector<Field>{&TotalizerIds::channel_new, &TotalizerIds::local_unit_volflow,
+                                                           &TotalizerIds::local_unit_massflow,
+                                                           &TotalizerIds::local_unit_ref_volflow}
+                                      : std::vector<Field>{&TotalizerIds::local_channel_new, &TotalizerIds::channel_new,
+                                                           &TotalizerIds::local_unit_massflow,
+                                                           &TotalizerIds::local_unit_volflow, &TotalizerIds::unit_tot};
+        Calls calls = {{"createMethodServices", "3"}, {"beginMethod", nameOf(method(p)) + " context=3 argument=7"}};
+        for (Field f : reads) calls.push_back({"getLongValue", nameOf(id().*f)});
+        for (const auto& [f, value] : puts) calls.push_back({"putLongValue", nameOf(id().*f) + "=" + std::to_string(value)});
+        calls.push_back({"saveValues", ""});
+        calls.push_back({"endMethod", "0"});
+        return calls;
+    }
+    int stored(Field f) const { return host().storedValue(nameOf(id().*f)).value_or(CDDCommonVariant(-1)).getInt(); }
+};
+
+TEST_P(UnitProcedures, EachProcedureMovesUnitsBetweenTheTotalizerAndItsStores) {
+    constexpr Field kUnit = &TotalizerIds::unit_tot, kMass = &TotalizerIds::local_unit_massflow,
+                    kVolume = &TotalizerIds::local_unit_volflow, kCorrected = &TotalizerIds::local_unit_ref_volflow,
+                    kRemembered = &TotalizerIds::local_channel_new;
+    constexpr auto kSave = Procedure::Save, kRestore = Procedure::Restore, kExchange = Procedure::SaveAndRestore;
+    const UnitCase cases[] = {
+        {"save under volume flow", kSave, {.channel = 273, .unit = 1036}, {{kVolume, 1036}}},
+        {"save under mass flow", kSave, {.channel = 277, .unit = 1088}, {{kMass, 1088}}},
+        {"save under corrected volume flow", kSave, {.channel = 398, .unit = 1522}, {{kCorrected, 1522}}},
+        {"save with the channel off", kSave, {.channel = 0, .unit = 1036}, {}},
+        {"save on a reported channel", kSave, {.channel = 1164, .unit = 1036}, {}},
+        {"restore volume flow", kRestore, {.channel = 273, .unit = 1, .mass = 1089, .volume = 1038, .corrected = 1523},
+         {{kUnit, 1038}}},
+        {"restore mass flow", kRestore, {.channel = 277, .unit = 1, .mass = 1089, .volume = 1038, .corrected = 1523},
+         {{kUnit, 1089}}},
+        {"restore corrected volume flow", kRestore,
+         {.channel = 398, .unit = 1, .mass = 1089, .volume = 1038, .corrected = 1523}, {{kUnit, 1523}}},
+        {"restore with nothing stored", kRestore, {.channel = 273, .unit = 1}, {{kUnit, 1034}}},
+        {"restore with the channel off", kRestore, {.channel = 0, .unit = 1}, {}},
+        {"first exchange to volume flow", kExchange, {.channel = 273, .unit = 1088},
+         {{kRemembered, 273}, {kMass, 1088}, {kUnit, 1034}}},
+        {"first exchange to mass flow", kExchange, {.channel = 277, .unit = 1036},
+         {{kRemembered, 277}, {kVolume, 1036}, {kUnit, 1092}}},
+        {"exchange from mass to volume flow", kExchange,
+         {.channel = 273, .unit = 1088, .remembered = 277, .mass = 1089, .volume = 1038},
+         {{kRemembered, 273}, {kMass, 1088}, {kUnit, 1038}}},
+        // The store taking the unit shown follows the new channel, whatever the old one was.
+        {"exchange from corrected volume to volume flow", kExchange,
+         {.channel = 273, .unit = 1522, .remembered = 398, .mass = 1089, .volume = 1038},
+         {{kRemembered, 273}, {kMass, 1522}, {kUnit, 1038}}},
+        {"exchange to corrected volume flow only remembers", kExchange,
+         {.channel = 398, .unit = 1036, .remembered = 273}, {{kRemembered, 398}}},
+        {"exchange to off only remembers", kExchange, {.channel = 0, .unit = 1036, .remembered = 277},
+         {{kRemembered, 0}}},
+        {"exchange without a change", kExchange, {.channel = 277, .unit = 1036, .remembered = 277}, {}},
+    };
+    for (const UnitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        setStart(c.start);
+        EXPECT_EQ(run(method(c.procedure)), 0);
+        EXPECT_EQ(host().transcript, expected(c.procedure, c.puts));
+        // The flags are catalogue items only.
+        for (Field flag : {&TotalizerIds::local_volflow_flag, &TotalizerIds::local_ref_volflow_flag,
+                           &TotalizerIds::local_massflow_flag})
+            EXPECT_EQ(host().storedValue(nameOf(id().*flag)), std::nullopt);
+    }
+}
+
+TEST_P(UnitProcedures, ACorrectedVolumeUnitSavedIsRestoredLater) {
+    setStart({.channel = 398, .unit = 1524});
+    run(id().save_units);
+    set(id().channel_new, 277);
+    set(id().unit_tot, 1088);
+    run(id().save_units);
+    set(id().channel_new, 398);
+    run(id().restore_units);
+    EXPECT_EQ(stored(&TotalizerIds::unit_tot), 1524);
+    EXPECT_EQ(stored(&TotalizerIds::local_unit_massflow), 1088);
+}
+
+TEST_P(UnitProcedures, NoProcedureChecksForAnAbortOrShowsAnything) {
+    for (Procedure p : {Procedure::Save, Procedure::Restore, Procedure::SaveAndRestore}) {
+        SCOPED_TRACE(nameOf(method(p)));
+        setStart({.channel = 273, .unit = 1036, .remembered = 277});
+        host().script.abortAtCheck = 1;
+        EXPECT_EQ(run(method(p)), 0);
+        host().script.abortAtCheck = 0;
+        for (const char* op : {"isAbortPending", "setMethodLocals", "displayMessage", "putMethodResult"})
+            EXPECT_TRUE(callsOf(op).empty()) << op;
+    }
+}
+
+TEST_P(UnitProcedures, SaveAndRestoreServeOfflineTheExchangeOnline) {
+    for (Procedure p : {Procedure::Save, Procedure::Restore, Procedure::SaveAndRestore}) {
+        SCOPED_TRACE(nameOf(method(p)));
+        auto m = calc<CDDMethod>(method(p));
+        EXPECT_EQ(m->access(), p == Procedure::SaveAndRestore ? ddAccessTypeOnline : ddAccessTypeOffline);
+        EXPECT_EQ(m->label(), CStrPP(""));
+        EXPECT_TRUE(m->getClass()->getBit(ddMethodClass14));
+        EXPECT_EQ(m->validity(), true);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachTotalizer, ChannelTest, ::testing::ValuesIn(kInstances));
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, UnitProcedures, ::testing::ValuesIn(kInstances));
 
 TEST(TotalizerChannelRows, OrdinalNamesFollowTheBlockNumber) {
     using dtm::items::totalizer::idsFit;

@@ -22,7 +22,7 @@ namespace dtm::forms {
 // A value in a statement: a constant, a local slot, or the variable's host value, read anew
 // each time the operand is evaluated.
 struct Operand {
-    enum Kind : std::uint8_t { Constant, Local, Read, ActionLong } kind = Constant;
+    enum Kind : std::uint8_t { Constant, Local, Read, ActionLong, ReadLong } kind = Constant;
     std::int32_t n = 0;  // constant or slot
     Id var{};
 };
@@ -32,6 +32,8 @@ constexpr Operand local(int slot) { return {.kind = Operand::Local, .n = slot}; 
 constexpr Operand get(Id variable) { return {.kind = Operand::Read, .var = variable}; }
 // The value of the variable whose action started the procedure (getActionLongValue).
 constexpr Operand actionLong() { return {.kind = Operand::ActionLong}; }
+// The variable's host value through getLongValue, read anew each time.
+constexpr Operand getLong(Id variable) { return {.kind = Operand::ReadLong, .var = variable}; }
 
 // left cmp right; the left operand is evaluated first.
 struct ProcTest {
@@ -73,6 +75,7 @@ enum class ProcOp : std::uint8_t {
     AbortWithMessage,  // abortWithMessage(text), then the abort path at once
     When, Otherwise, EndWhen,
     CopyFloat,         // getFloatValue(value's variable), then putFloatValue(id, that value)
+    PutLong,           // putLongValue(id, value)
 };
 
 struct ProcStep {
@@ -108,13 +111,14 @@ constexpr std::array<ProcStep, (N + ...)> chain(const std::array<ProcStep, N>&..
 
 // A float passes unchanged from one variable to another.
 constexpr ProcStep copyFloat(Id target, Id source) { return {.op = ProcOp::CopyFloat, .id = target, .value = get(source)}; }
+constexpr ProcStep putLong(Id variable, Operand value) { return {.op = ProcOp::PutLong, .id = variable, .value = value}; }
 
 // A procedure that cannot be right does not build: balanced when/otherwise/endWhen, statements
 // naming items of the right kinds, slots inside the declared locals.
 constexpr bool checkProcedure(std::span<const ProcStep> steps, std::size_t localCount) {
     auto variable = [](Id id) { return facts::kind(id) == ItemKind::Variable; };
     auto operandFits = [&](const Operand& o) {
-        if (o.kind == Operand::Read) return variable(o.var);
+        if (o.kind == Operand::Read || o.kind == Operand::ReadLong) return variable(o.var);
         if (o.kind == Operand::Local) return o.n >= 0 && static_cast<std::size_t>(o.n) < localCount;
         return true;
     };
@@ -123,6 +127,7 @@ constexpr bool checkProcedure(std::span<const ProcStep> steps, std::size_t local
     for (const ProcStep& s : steps) {
         switch (s.op) {
         case ProcOp::Put:
+        case ProcOp::PutLong:
             if (!variable(s.id) || !operandFits(s.value)) return false;
             break;
         case ProcOp::CopyFloat:

@@ -24,6 +24,7 @@ private:
         case Operand::Local: return locals_[static_cast<std::size_t>(o.n)];
         case Operand::Read: return run_.intValue(o.var);
         case Operand::ActionLong: return static_cast<int>(run_.actionLongValue());
+        case Operand::ReadLong: return static_cast<int>(run_.longValue(o.var));
         }
         return 0;
     }
@@ -94,6 +95,11 @@ private:
         case ProcOp::CopyFloat: {
             const float v = run_.floatValue(s.value.var);
             run_.putFloat(s.id, v);
+            break;
+        }
+        case ProcOp::PutLong: {
+            const int v = value(s.value);
+            run_.putLong(s.id, v);
             break;
         }
         case ProcOp::RegisterAbort: run_.registerAbortMethod(s.id); break;

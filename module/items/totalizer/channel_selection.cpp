@@ -1,6 +1,6 @@
 // A totalizer's channel selection: the variable the configuration pages show for the block's
-// channel, its diagnostic copy as the device last reported it, and the module-local stores that
-// keep a unit per measured quantity while the channel changes.
+// channel, its diagnostic copy as the device last reported it, and the module-local stores and
+// procedures that keep a unit per measured quantity while the channel changes.
 #include "items/analog_input/texts.h"
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
@@ -83,21 +83,84 @@ constexpr auto channelSelection() {
 // Module-local values without device access: the flags are catalogue items only, the remembered
 // channel starts on no channel code so that the first comparison finds a change, and each store
 // starts on the first unit of its quantity (t, m³, Nm³).
-constexpr std::array<Step, 5> local(Id id, int size, int start) {
+constexpr std::array<Step, 5> localValue(Id id, int size, int start) {
     return {item(id), labelEmpty(), cls(kLocal), unsignedType(size), defaultValue(v(start))};
 }
 
 template <const Totalizer& T>
 constexpr auto unitStores() {
     const TotalizerIds& id = T.id;
-    return join(local(id.local_volflow_flag, 1, 0), local(id.local_ref_volflow_flag, 1, 0),
-                local(id.local_massflow_flag, 1, 0), local(id.local_channel_new, 2, 1),
-                local(id.local_unit_massflow, 2, 1092), local(id.local_unit_volflow, 2, 1034),
-                local(id.local_unit_ref_volflow, 2, 1521));
+    return join(localValue(id.local_volflow_flag, 1, 0), localValue(id.local_ref_volflow_flag, 1, 0),
+                localValue(id.local_massflow_flag, 1, 0), localValue(id.local_channel_new, 2, 1),
+                localValue(id.local_unit_massflow, 2, 1092), localValue(id.local_unit_volflow, 2, 1034),
+                localValue(id.local_unit_ref_volflow, 2, 1521));
 }
 
 template <const Totalizer& T>
 constexpr auto kChannelSteps = join(channelSelection<T>(), unitStores<T>());
+
+// ---- Keeping a unit per quantity ----
+// Every value is read first, in the order below, and compared as read.
+
+constexpr int kVolumeFlow = 273, kMassFlow = 277, kCorrVolumeFlow = 398;
+
+// The slots the procedures read into; the procedures show no message, so the host never sees them.
+constexpr std::string_view kReadValues[] = {"a"sv, "b"sv, "c"sv, "d"sv, "e"sv};
+constexpr ProcCondition slotIs(int slot, int channel) { return either(test(local(slot), Cmp::Eq, k(channel))); }
+constexpr ProcCondition kFirstIsVolumeFlow = slotIs(0, kVolumeFlow), kFirstIsMassFlow = slotIs(0, kMassFlow),
+                        kFirstIsCorrVolumeFlow = slotIs(0, kCorrVolumeFlow), kSecondIsVolumeFlow = slotIs(1, kVolumeFlow),
+                        kSecondIsMassFlow = slotIs(1, kMassFlow);
+constexpr ProcCondition kChannelChanged = either(test(local(0), Cmp::Ne, local(1)));
+
+// Before an edit of the channel selection: the unit shown goes to the store of the channel
+// selected so far.
+template <const Totalizer& T>
+constexpr ProcStep kSave[] = {
+    let(0, getLong(T.id.channel_new)), let(1, getLong(T.id.unit_tot)),
+    when(kFirstIsVolumeFlow), putLong(T.id.local_unit_volflow, local(1)), endWhen(),
+    when(kFirstIsMassFlow), putLong(T.id.local_unit_massflow, local(1)), endWhen(),
+    when(kFirstIsCorrVolumeFlow), putLong(T.id.local_unit_ref_volflow, local(1)), endWhen(),
+    save(),
+};
+
+// The unit stored for the channel now selected becomes the totalizer's unit.
+template <const Totalizer& T>
+constexpr ProcStep kRestore[] = {
+    let(0, getLong(T.id.channel_new)), let(1, getLong(T.id.local_unit_volflow)),
+    let(2, getLong(T.id.local_unit_massflow)), let(3, getLong(T.id.local_unit_ref_volflow)),
+    when(kFirstIsVolumeFlow), putLong(T.id.unit_tot, local(1)), endWhen(),
+    when(kFirstIsMassFlow), putLong(T.id.unit_tot, local(2)), endWhen(),
+    when(kFirstIsCorrVolumeFlow), putLong(T.id.unit_tot, local(3)), endWhen(),
+    save(),
+};
+
+// After an edit of the block's own channel (already copied into the selection): on a change of
+// channel, the unit shown goes to the store of the other flow and the new flow's unit comes back.
+// The store taking the unit follows the new channel alone, whatever the old one was.
+template <const Totalizer& T>
+constexpr ProcStep kSaveAndRestore[] = {
+    let(0, getLong(T.id.local_channel_new)), let(1, getLong(T.id.channel_new)),
+    let(2, getLong(T.id.local_unit_massflow)), let(3, getLong(T.id.local_unit_volflow)),
+    let(4, getLong(T.id.unit_tot)),
+    when(kChannelChanged),
+        putLong(T.id.local_channel_new, local(1)),
+        when(kSecondIsVolumeFlow),
+            putLong(T.id.local_unit_massflow, local(4)), putLong(T.id.unit_tot, local(3)),
+        endWhen(),
+        when(kSecondIsMassFlow),
+            putLong(T.id.local_unit_volflow, local(4)), putLong(T.id.unit_tot, local(2)),
+        endWhen(),
+    endWhen(),
+    save(),
+};
+
+// The save and restore procedures serve the offline configuration, the exchange the online one.
+template <const Totalizer& T>
+constexpr MethodRow kUnitProcedures[] = {
+    {.id = T.id.save_units, .access = ddAccessTypeOffline, .steps = kSave<T>, .locals = kReadValues},
+    {.id = T.id.restore_units, .access = ddAccessTypeOffline, .steps = kRestore<T>, .locals = kReadValues},
+    {.id = T.unitExchange, .access = ddAccessTypeOnline, .steps = kSaveAndRestore<T>, .locals = kReadValues},
+};
 
 // clang-format on
 
@@ -106,7 +169,11 @@ constexpr auto kChannelSteps = join(channelSelection<T>(), unitStores<T>());
 std::vector<ItemBinding> channelSelection() {
     return bindEach([]<const Totalizer& T>() {
         static_assert(everyItemNamed(kChannelSteps<T>));
-        return bindSteps(kChannelSteps<T>);
+        static_assert(nameFits(facts::name(T.unitExchange), "method_save_and_restore_tot@_units"sv, T.number));
+        std::vector<ItemBinding> out = bindSteps(kChannelSteps<T>);
+        const std::vector<ItemBinding> procedures = bindMethods(kUnitProcedures<T>);
+        out.insert(out.end(), procedures.begin(), procedures.end());
+        return out;
     });
 }
 
