@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "built_module.h"
+#include "pa_device.h"
 
 namespace {
 
@@ -249,6 +250,31 @@ TEST_F(UnitProcedures, AWriteOfTheFirstChannelRunsAnEmptyProcedure) {
         EXPECT_EQ(m->access(), ddAccessTypeOffline);
         EXPECT_EQ(m->validity(), true);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Against the device: the first totalizer's channel reaches it, but the unit read back between
+// the channel and the unit write replaces the unit just chosen, so the device keeps its old unit.
+TEST_F(UnitProcedures, TheFirstTotalizersUnitIsReadBackBeforeItIsWritten) {
+    const auto view = refhost::moduleView(ac(), host());
+    refhost::PaDevice device(*view);
+    set(Id::func2_TOT_unit_tot, CDDCommonVariant(1034));
+    ASSERT_TRUE(device.perform(nameOf(Id::write_func2_TOT_unit_tot), ddCommandOperationTypeWrite, host()).ok);
+    host().device = &device;
+    host().script.actionValue = 277;
+    set(Id::func2_TOT_channel_new, CDDCommonVariant(277));
+    EXPECT_EQ(run(Id::Meth_CR_1940_Tot2), 0);
+    host().device = nullptr;
+    host().script.actionValue = 0;
+    EXPECT_TRUE(callsOf("commandFailed").empty());
+    EXPECT_EQ(callsOf("putIntValue"), (Calls{{"putIntValue", "func2_TOT_unit_tot=1089"}}));
+    EXPECT_EQ(host().storedValue(nameOf(Id::func2_TOT_unit_tot))->getInt(), 1034);
+    const auto* channel = device.parameter({.block = dtm::num(Id::function_block_2), .index = 12});
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(*channel, (std::vector<std::uint8_t>{0x01, 0x15}));
 }
 
 }  // namespace

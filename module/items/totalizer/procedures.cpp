@@ -50,24 +50,6 @@ constexpr MethodRow kProcedures[] = {
 
 // ---- The unit of a newly chosen channel ----
 
-// Each block's procedure; only the first block then writes its channel and unit to the device,
-// reading the unit back in between.
-struct UnitByChannel {
-    Id method;
-    Id writeChannel{};  // none: nothing is sent
-    Id postWrite{};     // what a write of the channel selection runs: nothing but its frame
-};
-
-template <const Totalizer& T>
-constexpr UnitByChannel kUnitByChannel = {};
-template <>
-constexpr UnitByChannel kUnitByChannel<kTotalizer2> = {Id::Meth_CR_1940_Tot2, Id::write_func2_TOT_channel_new,
-                                                       Id::Meth_CR_1940_Tot2_WRITE};
-template <>
-constexpr UnitByChannel kUnitByChannel<kTotalizer3> = {Id::Meth_CR_1940_Tot3};
-template <>
-constexpr UnitByChannel kUnitByChannel<kTotalizer4> = {Id::Meth_CR_1940_Tot4};
-
 constexpr int kChannel = 0;  // the procedure's local: the channel chosen
 constexpr std::string_view kChannelLocal[] = {"channel"sv};
 constexpr ProcCondition kMassFlow = either(test(local(kChannel), Cmp::Eq, k(277)));
@@ -86,16 +68,16 @@ constexpr auto kUnitOfChannel = std::to_array<ProcStep>({
 
 template <const Totalizer& T>
 constexpr auto kUnitByChannelSteps = [] {
-    constexpr UnitByChannel row = kUnitByChannel<T>;
-    if constexpr (row.writeChannel == Id{}) return kUnitOfChannel<T>;
-    else return chain(kUnitOfChannel<T>, std::array{sendWrite(row.writeChannel), sendRead(T.id.read_unit_tot),
+    if constexpr (T.channelNewWrite == Id{}) return kUnitOfChannel<T>;
+    else return chain(kUnitOfChannel<T>, std::array{sendWrite(T.channelNewWrite), sendRead(T.id.read_unit_tot),
                                                      sendWrite(T.id.write_unit_tot)});
 }();
 
+// A write of the channel selection runs a procedure without statements, where the block has one.
 template <const Totalizer& T>
 constexpr MethodRow kUnitProcedures[] = {
-    {.id = kUnitByChannel<T>.method, .steps = kUnitByChannelSteps<T>, .locals = kChannelLocal},
-    {.id = kUnitByChannel<T>.postWrite},
+    {.id = T.id.unit_for_channel, .steps = kUnitByChannelSteps<T>, .locals = kChannelLocal},
+    {.id = T.channelNewPostWrite},
 };
 
 }  // namespace
@@ -104,7 +86,7 @@ std::vector<ItemBinding> procedures() {
     return bindEach([]<const Totalizer& T>() {
         std::vector<ItemBinding> out = bindMethods(kProcedures<T>);
         constexpr std::span<const MethodRow> unit(kUnitProcedures<T>);
-        for (auto&& b : bindMethods(unit.first(kUnitByChannel<T>.postWrite == Id{} ? 1 : 2))) out.push_back(b);
+        for (auto&& b : bindMethods(unit.first(T.channelNewPostWrite == Id{} ? 1 : 2))) out.push_back(b);
         return out;
     });
 }

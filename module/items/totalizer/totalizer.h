@@ -66,6 +66,9 @@ struct Totalizer {
     // flow only on the Veredo 83.
     bool channelByVariant = false;
     Id channelNewPostWrite{};  // what a write of the channel selection runs, where anything
+    // Where set, the unit procedure of a new channel then writes the channel with this command,
+    // reads the unit back and writes it.
+    Id channelNewWrite{};
     OnlinePages online{};
 };
 
@@ -422,6 +425,7 @@ inline constexpr Totalizer kTotalizer2 = {
     .channelSync = Id::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
     .unitExchange = Id::method_save_and_restore_tot1_units,
     .channelNewPostWrite = Id::Meth_CR_1940_Tot2_WRITE,
+    .channelNewWrite = Id::write_func2_TOT_channel_new,
     .online = {
         .Page_display_online = Id::Page_display_func2_online,
         .DTM_simulation = Id::DTM_simulation_func2_TOT,
