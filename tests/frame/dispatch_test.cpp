@@ -110,33 +110,13 @@ TEST_F(Dispatch, ObjectsOfAnotherClassThanTheirItemComeBackUnchanged) {
     EXPECT_TRUE(host().transcript.empty());
 }
 
-// An item whose subsystem is not built yet answers with its attributes not available.
-TEST_F(Dispatch, ItemsNotBuiltYetAreNotAvailable) {
-    struct Case {
-        ItemKind kind;
-        EntryCall call;
-    };
-    const Case cases[] = {
-        {ItemKind::Variable, callEntry<CDDVariable>},
-        {ItemKind::Command, callEntry<CDDCommand>},
-        {ItemKind::Menu, callEntry<CDDMenu>},
-        {ItemKind::Method, callEntry<CDDMethod>},
-        {ItemKind::Collection, callEntry<CDDCollection>},
-        {ItemKind::Unit, callEntry<CDDUnit>},
-        {ItemKind::Refresh, callEntry<CDDRefresh>},
-        {ItemKind::Block, callBlockEntry},
-    };
-    int tried = 0;
-    for (const Case& c : cases) {
-        const DDLong id = frametest::firstUnbuilt(ac(), c.kind);
-        if (!id) continue;
-        ++tried;
-        const Outcome o = c.call(module(), *ac().definitionAt(id));
-        EXPECT_TRUE(o.sameObject) << id;
-        EXPECT_FALSE(o.available) << id;
-    }
-    if (!tried) GTEST_SKIP() << "every item is built";
-    EXPECT_TRUE(host().transcript.empty());
+// Every item of the catalogue is built: each has a description or a procedure.
+TEST_F(Dispatch, EveryItemIsBuilt) {
+    for (ItemKind kind : {ItemKind::Variable, ItemKind::Command, ItemKind::Menu, ItemKind::Method, ItemKind::Collection,
+                          ItemKind::Unit, ItemKind::Refresh, ItemKind::Block})
+        EXPECT_EQ(frametest::firstUnbuilt(ac(), kind), 0);
+    for (const dtm::ItemRow& row : dtm::kItems)
+        if (row.kind == ItemKind::Method) EXPECT_NE(ac().binding(row.id).exec, nullptr) << row.name;
 }
 
 // The entries differ only in the class the host passes; the same object gives the same answer.
@@ -175,14 +155,6 @@ TEST_F(Dispatch, ExecuteOfNoMethodIdReportsOnce) {
         EXPECT_EQ(module().executeMethod(kContext, &method, 0, false), -1);
         EXPECT_EQ(host().transcript, logged(kPrefix + "illegal method ID (execute)")) << def.getID();
     }
-}
-
-TEST_F(Dispatch, ExecuteOfAMethodNotBuiltYetRunsNothing) {
-    const DDLong id = frametest::firstUnbuilt(ac(), ItemKind::Method);
-    if (!id) GTEST_SKIP() << "every method is built";
-    CDDMethod method(*ac().definitionAt(id));
-    EXPECT_EQ(module().executeMethod(kContext, &method, 3, true), -1);
-    EXPECT_TRUE(host().transcript.empty());
 }
 
 // The lowest and the highest built method each reach their own procedure, which sees the
