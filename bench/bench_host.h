@@ -26,12 +26,17 @@ public:
         const auto id = static_cast<std::size_t>(variable.getID());
         return id < values.size() ? new CDDCommonVariant(values[id]) : new CDDCommonVariant(0);
     }
-    CDDBlock* getBlockObject(DDLong, const CDDDefinition& block) override { return new CDDBlock(block, ddBlockKind0); }
+    CDDBlock* getBlockObject(DDLong, const CDDDefinition& block) override {
+        ++blocks;
+        return new CDDBlock(block, ddBlockKind0);
+    }
     CDDCollection* getCollectionObject(DDLong, const CDDDefinition& collection) override {
+        ++collectionObjects;
         const auto it = collections.find(collection.getID());
         return it != collections.end() ? new CDDCollection(*it->second) : new CDDCollection(collection);
     }
     CDDObject* getCollectionMember(DDLong, CDDCollection* collection, CStrPP memberName) override {
+        ++members;
         if (CDDMember* m = collection->getMemberSet()->getItem(memberName)) {
             const auto it = memberObjects.find(m->getDefinition().getID());
             if (it != memberObjects.end()) return it->second->clone();
@@ -47,7 +52,7 @@ public:
     std::vector<CDDCommonVariant> values;                             // by item id
     std::map<DDLong, std::unique_ptr<CDDCollection>> collections;    // calculated, by id
     std::map<DDLong, std::unique_ptr<CDDObject>> memberObjects;      // prototypes, by id
-    long reads = 0, prototypes = 0, sets = 0, logs = 0;
+    long reads = 0, prototypes = 0, sets = 0, logs = 0, blocks = 0, collectionObjects = 0, members = 0;
 };
 
 // One call of a catalogue build, with copies of what it handed over.

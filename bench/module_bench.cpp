@@ -66,20 +66,38 @@ bool validity(AttributeCalculationBase& m, CDDObject* o) {
     }
 }
 
-// Which values a request read, so the baseline creates the same answers.
+// What a request asked of the host, so the baseline creates the same answers.
+struct HostCall {
+    enum Op { Read, Block, Collection, Member } op;
+    CDDDefinition definition;  // the variable, block or collection; for a member its collection
+    CStrPP member;
+};
+
 class TracingHost : public bench::LightHost {
 public:
     CDDCommonVariant* getVariableValue(DDLong context, const CDDDefinition& variable) override {
-        if (trace) trace->push_back(variable);
+        if (trace) trace->push_back({HostCall::Read, variable, {}});
         return LightHost::getVariableValue(context, variable);
     }
-    std::vector<CDDDefinition>* trace = nullptr;
+    CDDBlock* getBlockObject(DDLong context, const CDDDefinition& block) override {
+        if (trace) trace->push_back({HostCall::Block, block, {}});
+        return LightHost::getBlockObject(context, block);
+    }
+    CDDCollection* getCollectionObject(DDLong context, const CDDDefinition& collection) override {
+        if (trace) trace->push_back({HostCall::Collection, collection, {}});
+        return LightHost::getCollectionObject(context, collection);
+    }
+    CDDObject* getCollectionMember(DDLong context, CDDCollection* collection, CStrPP memberName) override {
+        if (trace) trace->push_back({HostCall::Member, collection->getDefinition(), memberName});
+        return LightHost::getCollectionMember(context, collection, memberName);
+    }
+    std::vector<HostCall>* trace = nullptr;
 };
 
 struct Item {
     std::unique_ptr<CDDObject> prototype;   // the host's copy
     std::unique_ptr<CDDObject> calculated;  // as the module fills it, under the fixed state
-    std::vector<CDDDefinition> attributeReads, validityReads;
+    std::vector<HostCall> attributeCalls, validityCalls;
 };
 
 // Everything the cases share: the module loaded, one device state, every item calculated once.
@@ -116,9 +134,9 @@ struct World {
             Item item;
             item.prototype.reset(p->clone());
             item.calculated.reset(p->clone());
-            host.trace = &item.attributeReads;
+            host.trace = &item.attributeCalls;
             calculate(*calc, item.calculated.get());
-            host.trace = &item.validityReads;
+            host.trace = &item.validityCalls;
             if (hasValidity(p->getDefinition().getKind())) validity(*calc, item.calculated.get());
             host.trace = nullptr;
             items.push_back(std::move(item));
@@ -144,9 +162,21 @@ World& world() {
     return w;
 }
 
-// Creates the answers the request's reads got, as the host would.
-void replayReads(bench::LightHost& host, const std::vector<CDDDefinition>& reads) {
-    for (const CDDDefinition& d : reads) delete host.getVariableValue(0, d);
+// Creates the answers the request got, as the host would.
+void replayHost(bench::LightHost& host, const std::vector<HostCall>& calls) {
+    for (const HostCall& c : calls) {
+        switch (c.op) {
+        case HostCall::Read: delete host.getVariableValue(0, c.definition); break;
+        case HostCall::Block: delete host.getBlockObject(0, c.definition); break;
+        case HostCall::Collection: delete host.getCollectionObject(0, c.definition); break;
+        case HostCall::Member: {
+            const auto it = host.collections.find(c.definition.getID());
+            CDDCollection empty(c.definition);
+            delete host.getCollectionMember(0, it != host.collections.end() ? it->second.get() : &empty, c.member);
+            break;
+        }
+        }
+    }
 }
 
 // ---- Catalogue build ----
@@ -202,8 +232,17 @@ void buildBaseline(benchmark::State& state) {
 
 // ---- Full sweep ----
 
+bench::LightHost counts(const bench::LightHost& h) {
+    bench::LightHost c;
+    c.reads = h.reads;
+    c.collectionObjects = h.collectionObjects;
+    c.members = h.members;
+    return c;
+}
+
 void sweepWithModule(benchmark::State& state) {
     World& w = world();
+    const bench::LightHost before = counts(w.host);
     for (auto _ : state) {
         for (const Item& item : w.items) {
             const std::unique_ptr<CDDObject> o(item.prototype->clone());
@@ -212,6 +251,11 @@ void sweepWithModule(benchmark::State& state) {
         }
     }
     state.counters["items"] = static_cast<double>(w.items.size());
+    // What one sweep asked of the host.
+    const auto perSweep = [&](long now, long then) { return static_cast<double>(now - then) / static_cast<double>(state.iterations()); };
+    state.counters["reads"] = perSweep(w.host.reads, before.reads);
+    state.counters["collections"] = perSweep(w.host.collectionObjects, before.collectionObjects);
+    state.counters["members"] = perSweep(w.host.members, before.members);
 }
 
 void sweepBaseline(benchmark::State& state) {
@@ -219,8 +263,8 @@ void sweepBaseline(benchmark::State& state) {
     for (auto _ : state) {
         for (const Item& item : w.items) {
             const std::unique_ptr<CDDObject> o(item.calculated->clone());
-            replayReads(w.host, item.attributeReads);
-            replayReads(w.host, item.validityReads);
+            replayHost(w.host, item.attributeCalls);
+            replayHost(w.host, item.validityCalls);
         }
     }
     state.counters["items"] = static_cast<double>(w.items.size());
@@ -288,10 +332,10 @@ void requestBaseline(benchmark::State& state, RequestKind k) {
             const auto t0 = Clock::now();
             for (auto& o : objects) {
                 if (k.validity) {
-                    replayReads(w.host, item.validityReads);
+                    replayHost(w.host, item.validityCalls);
                 } else {
                     o.reset(item.calculated->clone());
-                    replayReads(w.host, item.attributeReads);
+                    replayHost(w.host, item.attributeCalls);
                 }
             }
             times.push_back(seconds(t0, Clock::now()) / kRepeats);

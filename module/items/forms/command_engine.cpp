@@ -15,18 +15,18 @@ std::span<const DataItem> CommandRow::dataItems() const {
 namespace {
 
 void addDataItems(AttributeCalculation& ac, CDDDataItemList* list, std::span<const DataItem> items) {
+    // Each item is built on the stack: the list keeps a copy.
     for (const DataItem& d : items) {
-        auto* item = new CDDDataItem;
+        CDDDataItem item;
         if (d.constant) {
-            item->putKind(ddDataItemTypeConstant);
-            item->putConstantValue(CDDCommonVariant(static_cast<int>(d.value)));
+            item.putKind(ddDataItemTypeConstant);
+            item.putConstantValue(CDDCommonVariant(static_cast<int>(d.value)));
         } else {
-            item->putKind(ddDataItemTypeReference);
-            item->getReference()->putDefinition(ac.definition(d.variable));
-            item->putMask(d.mask);
+            item.putKind(ddDataItemTypeReference);
+            item.getReference()->putDefinition(ac.definition(d.variable));
+            item.putMask(d.mask);
         }
-        list->Add(*item, -1, -1);
-        delete item;
+        list->Add(item, -1, -1);
     }
 }
 
@@ -43,17 +43,16 @@ void fillCommand(AttributeCalculation& ac, DDLong context, CDDCommand* command, 
     command->setIndex(new CDDIndex(at.index));
     command->putOperation(operation);
     command->setTransactionSet(new CDDTransactionSet);
-    auto* transaction = new CDDTransaction(0);
-    transaction->setRequest(new CDDDataItemList);
+    CDDTransaction transaction(0);
+    transaction.setRequest(new CDDDataItemList);
     if (operation == ddCommandOperationTypeRead) {
-        transaction->setReply(new CDDDataItemList);
-        addDataItems(ac, transaction->getReply(), items);
+        transaction.setReply(new CDDDataItemList);
+        addDataItems(ac, transaction.getReply(), items);
     } else {
-        addDataItems(ac, transaction->getRequest(), items);
-        transaction->setReply(new CDDDataItemList);
+        addDataItems(ac, transaction.getRequest(), items);
+        transaction.setReply(new CDDDataItemList);
     }
-    command->getTransactionSet()->Insert(*transaction);
-    delete transaction;
+    command->getTransactionSet()->Insert(transaction);
     command->putAttributesAvailable(true);
 }
 

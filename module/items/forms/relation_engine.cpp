@@ -46,12 +46,11 @@ CDDObject* calcCollection(AttributeCalculation& ac, DDLong, CDDObject* object, c
     collection->putLabel(CStrPP(""));
     collection->setMemberSet(new CDDMemberSet);
     for (const Member& m : row.members) {
-        auto* member = new CDDMember(CStrPP(m.name));
-        member->putDefinition(ac.definition(m.item));
-        member->putDescription(CStrPP(m.description));
-        member->putHelp(CStrPP(m.help));
-        collection->getMemberSet()->Add(*member);
-        delete member;
+        CDDMember member(CStrPP(m.name));
+        member.putDefinition(ac.definition(m.item));
+        member.putDescription(CStrPP(m.description));
+        member.putHelp(CStrPP(m.help));
+        collection->getMemberSet()->Add(member);
     }
     collection->putAttributesAvailable(true);
     return collection;

@@ -129,41 +129,40 @@ private:
         }
     }
 
+    // Enumerators, entries and dedicated values are built on the stack: the list keeps a copy.
     void addEnumerator(std::int32_t value, const CStrPP& description, std::string_view helpText) {
-        auto* e = new CDDEnumerator;
-        e->putValue(value);
-        e->putDescription(description);
-        e->putHelp(CStrPP(helpText));
-        type()->getEnumeratorSet()->Add(*e);
-        delete e;
+        CDDEnumerator e;
+        e.putValue(value);
+        e.putDescription(description);
+        e.putHelp(CStrPP(helpText));
+        type()->getEnumeratorSet()->Add(e);
     }
 
     void addBitEnumerator(std::int32_t bit, std::string_view description, std::string_view helpText) {
-        auto* e = new CDDBitEnumerator(bit);
-        e->putDescription(CStrPP(description));
-        e->putHelp(CStrPP(helpText));
-        e->putMethod(*temporaries_.add(new CDDDefinition));
-        type()->getBitEnumeratorSet()->Add(*e);
-        delete e;
+        CDDBitEnumerator e(bit);
+        e.putDescription(CStrPP(description));
+        e.putHelp(CStrPP(helpText));
+        e.putMethod(CDDDefinition());
+        type()->getBitEnumeratorSet()->Add(e);
     }
 
     void addMember(const Step& s) {
-        const auto entry = std::make_unique<CDDMenuItem>();
+        CDDMenuItem entry;
         const CDDDefinition& collection = ac_.definition(s.id);
         const CStrPP memberName(s.text);
         CDDCollection& a = answered(temporaries_.add(ac_.container().getCollectionObject(context_, collection)));
         const CDDObject& listed = answered(temporaries_.add(ac_.container().getCollectionMember(context_, &a, memberName)));
-        entry->putDefinition(listed.getDefinition());
+        entry.putDefinition(listed.getDefinition());
         std::unique_ptr<CDDCollection> b(ac_.container().getCollectionObject(context_, collection));
         answered(b.get());
         // A member missing from the set leaves the entry without texts rather than crashing.
         if (const CDDMember* m = b->getMemberSet()->getItem(memberName)) {
-            entry->putDescription(m->getDescription());
-            entry->putHelp(m->getHelp());
+            entry.putDescription(m->getDescription());
+            entry.putHelp(m->getHelp());
         }
         b.reset();
-        if (s.a) entry->putQualification(static_cast<enumDDMenuItemQualificationType>(s.a), true);
-        menu_->getMenuItems()->Add(*entry, -1, -1);
+        if (s.a) entry.putQualification(static_cast<enumDDMenuItemQualificationType>(s.a), true);
+        menu_->getMenuItems()->Add(entry, -1, -1);
     }
 
     const Step* step(const Step* p, const Step* end) {
@@ -243,19 +242,17 @@ private:
             for (const EnumRow& r : s.list) addBitEnumerator(r.value, r.description, r.help);
             break;
         case Op::Dedicated: {
-            auto* d = new CDDDedicatedValue(value(s.value));
-            d->putDescription(CStrPP(s.text));
-            d->putHelp(CStrPP(s.text2));
-            type()->getDedicatedValues()->Add(*d);
-            delete d;
+            CDDDedicatedValue d(value(s.value));
+            d.putDescription(CStrPP(s.text));
+            d.putHelp(CStrPP(s.text2));
+            type()->getDedicatedValues()->Add(d);
             break;
         }
         case Op::MenuItems: menu_->setMenuItems(new CDDMenuItemList); break;
         case Op::Entry: {
-            auto* e = new CDDMenuItem(ac_.definition(s.id));
-            if (s.a) e->putQualification(static_cast<enumDDMenuItemQualificationType>(s.a), true);
-            menu_->getMenuItems()->Add(*e, -1, -1);
-            delete e;
+            CDDMenuItem e(ac_.definition(s.id));
+            if (s.a) e.putQualification(static_cast<enumDDMenuItemQualificationType>(s.a), true);
+            menu_->getMenuItems()->Add(e, -1, -1);
             break;
         }
         case Op::MemberEntry: addMember(s); break;
