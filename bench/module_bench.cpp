@@ -35,7 +35,7 @@ struct Paths {
     std::string module = DTM_BENCH_MODULE;
     std::string stub = DTM_BENCH_STUB_MODULE;
     std::string probe = DTM_BENCH_LOAD_PROBE;
-    std::string summary = "bench-summary.json";
+    std::string summary = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-summary.json").string();
 } paths;
 
 // A request as a host makes it: by the object's class.
