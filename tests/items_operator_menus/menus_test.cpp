@@ -302,15 +302,6 @@ TEST_F(OperatorMenus, MassFlowBarHoldsTheValueAloneOnBothVariants) {
 }
 
 // Every menu the module answers: each entry names an item of the catalogue.
-// Menus whose items are being built this round, by id range. Every menu outside them must be
-// built; remove a range once its menus are, until the list is empty and the skip goes.
-const std::pair<Id, Id> kAwaitingBuild[] = {
-    {Id::download_variables, Id::download_variables},
-    {Id::upload_variables, Id::upload_variables},
-    {Id::OnlineDialog_reset, Id::DTM_simulation_func4_TOT},
-    {Id::Tab_s_QXV_Std_Matrix_ONLINE, Id::Tab_s_QXV_QZT_Conf_Supervision_System_Einstellungen_ONLINE},
-};
-
 // Every entry names an item a menu can list; a collection-member entry names the item its member
 // stands for and carries the member's description and help, as the collection itself gives them.
 TEST_F(OperatorMenus, EveryMenuEntryNamesAnExistingItem) {
@@ -331,10 +322,6 @@ TEST_F(OperatorMenus, EveryMenuEntryNamesAnExistingItem) {
         const Calls asked = callsOf("getCollectionMember");
         if (!menu->getAttributesAvailable()) {
             notBuilt.push_back(name(static_cast<Id>(id)));
-            const bool awaited = std::any_of(std::begin(kAwaitingBuild), std::end(kAwaitingBuild), [&](const auto& r) {
-                return dtm::num(r.first) <= id && id <= dtm::num(r.second);
-            });
-            EXPECT_TRUE(awaited) << notBuilt.back() << " is not built";
             continue;
         }
         ++menus;
@@ -365,7 +352,7 @@ TEST_F(OperatorMenus, EveryMenuEntryNamesAnExistingItem) {
     }
     EXPECT_GT(menus, 30);
     EXPECT_GT(members, 50) << members;
-    RecordProperty("not built", static_cast<int>(notBuilt.size()));
+    EXPECT_EQ(notBuilt, std::vector<std::string>{}) << "every menu is built";
     RecordProperty("member entries", members);
 }
 

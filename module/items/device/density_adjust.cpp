@@ -3,6 +3,7 @@
 #include "items/device/offline_pages.h"
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items {
 
@@ -20,7 +21,7 @@ constexpr EnumRow kPoints[] = {
 
 constexpr auto kMode = std::to_array<Step>({
     item(Id::trans1_mode_dens_adjust),
-        label("Dens.Adj.Mode  |de|Mode Dichteabgleich"sv), cls(kContained), enumType(1, 2), enumerators(kPoints),
+        label(kDensityAdjustModeText), cls(kContained), enumType(1, 2), enumerators(kPoints),
 });
 // clang-format on
 

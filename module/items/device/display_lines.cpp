@@ -186,7 +186,7 @@ constexpr std::array kMainAssignment = {
 constexpr std::array kMassFlowPlaceholder = {
     item(Id::phys_hmi_100pc_value_for_massflow),
         label("100%-value-mass  |de|100%-Wert-Masse"sv), help(kPercentHelp), cls(kLocal), enumType(1, 0),
-        defaultValue(v(1)), enumerator(1, "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar"sv),
+        defaultValue(v(1)), enumerator(1, shared::kNotAvailableOverProfibus),
         handling(Read),
 };
 

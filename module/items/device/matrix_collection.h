@@ -15,7 +15,7 @@ inline constexpr forms::Member kMatrixMembers[] = {
     {"std_Operating_hours"sv, Id::phys_operating_hours, "Operation Hours  |de|Betriebsstunden"sv, ""sv},
     {"std_trans1_density_ref_2_value"sv, Id::trans1_density_ref_2_value, "Ref.value density 2  |de|Sollwert Dichte 2"sv, ""sv},
     {"std_trans1_service_testpoint_2_assign"sv, Id::trans1_service_testpoint_2_assign, "Analyzing.Meas.point 2  |de|Messst.ausmessen 2"sv, ""sv},
-    {"trans1_mode_dens_adjust"sv, Id::trans1_mode_dens_adjust, "Dens.Adj.Mode  |de|Mode Dichteabgleich"sv, ""sv},
+    {"trans1_mode_dens_adjust"sv, Id::trans1_mode_dens_adjust, shared::kDensityAdjustModeText, ""sv},
     {"dummy_pressure_unit"sv, Id::trans1_pressure_unit, "Unit Pressure  |de|Einheit Druck"sv, ""sv},
     {"dummy_pressure_mode"sv, Id::trans1_pressure_mode, "Pressure Mode  |de|Druckmodus"sv, ""sv},
     {"dummy_pressure"sv, Id::trans1_pressure, "Pressure  |de|Druck"sv, ""sv},

@@ -15,7 +15,6 @@ namespace {
 
 // clang-format off
 constexpr std::string_view kSeeOnlineMenu = "see Online Menu"sv;
-constexpr std::string_view kNotOverProfibus = "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar"sv;
 
 constexpr std::string_view kZeroPointAdjustHelp = "Initiates an adjustment cycle that determines the true zero point   offset value during no-flow process conditions.  |de|Startet einen Abgleichzyklus, der bei Nulldurchfluss den tatsächlichen Nullpunkt-Offset ermittelt.  |fr|Lance un cycle d'ajustage qui détermine la valeur réelle du décalage du point zéro en l'absence de débit.  |it|Avvia un ciclo di regolazione che determina il valore reale dell'offset del punto zero in assenza di portata.  |es|Inicia un ciclo de ajuste que determina el valor real del offset del punto cero en condiciones sin caudal."sv;
 
@@ -53,7 +52,7 @@ constexpr auto kShortcuts = join(
              "Ref.value density  |de|Sollwert Dichte"sv, "Ref.value density 1  |de|Sollwert Dichte 1"sv,
              " trans_density_ref_value_help"sv),
     shortcutWithoutHelp(Id::shortcut_trans1_mode_dens_adjust, kContained,
-             "Dens.Adj.Mode  |de|Mode Dichteabgleich"sv, kNotOverProfibus),
+             shared::kDensityAdjustModeText, shared::kNotAvailableOverProfibus),
     shortcutLabelledByVariant(Id::shortcut_trans1_service_testpoint_assign,
              "Analyzing.Meas.point  |de|Messst.ausmessen"sv, "Analyzing.Meas.point 1  |de|Messst.ausmessen 1"sv,
              " trans_service_testpoint_assign_help"sv),
@@ -62,9 +61,9 @@ constexpr auto kShortcuts = join(
     shortcut(Id::shortcut_trans1_restore_origin, kContained, "Restore original  |de|Orig.Wiederherst"sv,
              "Restore the Factory calibration for density  |de|Werkseinstellungen für die Dichte wiederherstellen"sv, kSeeOnlineMenu),
     shortcut(Id::shortcut_trans1_density_ref_2_value, kContained,
-             "Ref.value density 2  |de|Sollwert Dichte 2"sv, " trans_density_ref_value_help"sv, kNotOverProfibus),
+             "Ref.value density 2  |de|Sollwert Dichte 2"sv, " trans_density_ref_value_help"sv, shared::kNotAvailableOverProfibus),
     shortcut(Id::shortcut_trans1_service_testpoint_2_assign, kContained,
-             "Analyzing.Meas.point 2  |de|Messst.ausmessen 2"sv, " trans_service_testpoint_assign_help"sv, kNotOverProfibus),
+             "Analyzing.Meas.point 2  |de|Messst.ausmessen 2"sv, " trans_service_testpoint_assign_help"sv, shared::kNotAvailableOverProfibus),
     shortcut(Id::shortcut_trans1_block_selection, kContained,
              "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection"sv, "Block selection"sv, kSeeOnlineMenu),
     shortcutWithoutHelp(Id::shortcut_phys_pa_input_value, kContained, "Out value"sv, kSeeOnlineMenu),
@@ -76,7 +75,7 @@ constexpr auto kShortcuts = join(
              "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato"sv, "Define private code"sv, kSeeOnlineMenu),
     shortcut(Id::shortcut_trans1_status_access, kLocal,
              "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso"sv, "Status access"sv, kSeeOnlineMenu),
-    shortcutWithoutHelp(Id::shortcut_std_Test_Anzeige, kLocal, "Test display  |de|Test Anzeige"sv, kNotOverProfibus));
+    shortcutWithoutHelp(Id::shortcut_std_Test_Anzeige, kLocal, "Test display  |de|Test Anzeige"sv, shared::kNotAvailableOverProfibus));
 
 constexpr EnumRow kUserRoles[] = {
     {0, "Maintenance"sv, ""sv},

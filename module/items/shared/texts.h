@@ -33,6 +33,9 @@ inline constexpr auto kWriteLockingLabel =
 inline constexpr auto kWriteLockingHelp =
     "Storage location for a password used by the host software to check   if the device parameters are accessible.  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung der Zugriffsrechte.  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier les droits d'accès.  |it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di accesso.  |es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. "sv;
 
+// The density adjustment's mode selector, and the member and shortcut that stand for it.
+inline constexpr auto kDensityAdjustModeText = "Dens.Adj.Mode  |de|Mode Dichteabgleich"sv;
+
 // clang-format on
 
 }  // namespace dtm::items::shared

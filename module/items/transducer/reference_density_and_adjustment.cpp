@@ -4,6 +4,7 @@
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 #include "items/transducer/transducer_items.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::transducer {
 
@@ -64,7 +65,7 @@ constexpr std::array kNotAvailable = {
     item(Id::local_trans1_service_testpoint_2_assign),
         label("Analyzing.Meas.point 2  |de|Messst.ausmessen 2"sv), help(kMeasuringPointHelp),
         cls(kLocal), enumType(1, 0), defaultValue(v(0)),
-        enumerator(0, "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar"sv),
+        enumerator(0, shared::kNotAvailableOverProfibus),
         handling(Read),
 };
 

@@ -3,6 +3,7 @@
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 #include "items/transducer/transducer_items.h"
+#include "items/shared/texts.h"
 
 namespace dtm::items::transducer {
 
@@ -28,7 +29,7 @@ constexpr LabelVariable kPlaceholders[] = {
     {Id::std_Not_implemented,
      " std_not_implemented"sv,
      "This Message is a replacement for the value which is visble with 'Tarnview'  |de|Diese Meldung ist Ersatz für den in der 'Tarnview'-Darstellung sichtbaren Wert"sv,
-     "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar"sv},
+     shared::kNotAvailableOverProfibus},
     {Id::std_Rst_Datafailure_Verweis,
      "Troubleshooting  |de|Fehlerbehebung"sv,
      " std_Rst_Datafailure_help"sv,
