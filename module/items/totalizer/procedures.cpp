@@ -80,13 +80,18 @@ constexpr MethodRow kUnitProcedures[] = {
     {.id = T.channelNewPostWrite},
 };
 
+// Those the block has, as a constant of its own: clang takes a member call on a local span
+// inside a checked row list for no constant.
+template <const Totalizer& T>
+constexpr std::span<const MethodRow> kUnitProceduresOfBlock =
+    std::span<const MethodRow>(kUnitProcedures<T>).first(T.channelNewPostWrite == Id{} ? 1 : 2);
+
 }  // namespace
 
 std::vector<ItemBinding> procedures() {
     return bindEach([]<const Totalizer& T>() {
         std::vector<ItemBinding> out = bindMethods(kProcedures<T>);
-        constexpr std::span<const MethodRow> unit(kUnitProcedures<T>);
-        for (auto&& b : bindMethods(unit.first(T.channelNewPostWrite == Id{} ? 1 : 2))) out.push_back(b);
+        for (auto&& b : bindMethods(kUnitProceduresOfBlock<T>)) out.push_back(b);
         return out;
     });
 }
