@@ -33,10 +33,10 @@ struct DataItem {
 // A data item that sends a constant instead of naming a variable.
 constexpr DataItem constant(std::int32_t value = 1) { return DataItem::makeConstant(value); }
 
-// Where a command goes: a block or a slot, and the relative index. None until the command is built.
+// Where a command goes: a block or a slot, and the relative index.
 struct Address {
-    enum Kind : std::uint8_t { None, Block, Slot };
-    Kind kind = None;
+    enum Kind : std::uint8_t { Block, Slot };
+    Kind kind = Block;
     Id block{};
     std::int32_t slot = 0;
     std::int32_t index = 0;
@@ -53,14 +53,10 @@ struct Command {
     DataItem one{};
     std::span<const DataItem> record{};
 
-    constexpr Command(Id c) : id(c) {}
-    constexpr Command(Id c, DataItem d) : id(c), one(d) {}
-    constexpr Command(Id c, std::span<const DataItem> r) : id(c), record(r) {}
     constexpr Command(Id c, Address a) : id(c), at(a) {}
     constexpr Command(Id c, Address a, DataItem d) : id(c), at(a), one(d) {}
     constexpr Command(Id c, Address a, std::span<const DataItem> r) : id(c), at(a), record(r) {}
 
-    constexpr bool built() const { return at.kind != Address::None; }
     constexpr bool read() const { return facts::isRead(id); }
     constexpr enumDDCommandOperationType operation() const {
         return read() ? ddCommandOperationTypeRead : ddCommandOperationTypeWrite;

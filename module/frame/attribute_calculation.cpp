@@ -9,12 +9,6 @@ namespace dtm {
 
 namespace {
 
-// Items whose subsystem is not built yet answer with their attributes not available.
-CDDObject* calcNotBuilt(AttributeCalculation&, DDLong, CDDObject* object, const void*) {
-    object->putAttributesAvailable(false);
-    return object;
-}
-
 constexpr const char* kReportPrefix = ":   0,  0 : ";
 
 // The engines fill the object as their item's class; an object of another class is left alone.
@@ -48,8 +42,7 @@ void AttributeCalculation::attachHost(HostContext* host) {
 }
 
 void AttributeCalculation::fillCallbackTable() {
-    for (std::size_t id = 1; id < kTableSize; ++id)
-        callbacks_[id] = ItemBinding{static_cast<DDLong>(id), calcNotBuilt, nullptr, nullptr};
+    callbacks_ = {};
     for (const ItemBinding& b : allBindings())
         if (isItemId(b.id)) callbacks_[static_cast<std::size_t>(b.id)] = b;
 }
@@ -61,6 +54,12 @@ CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object) {
     if (!def || !isItemId(def->getID()) || !servesRequests() || !isObjectOfKind(object, itemKind(def->getID())))
         return object;
     const ItemBinding& b = callbacks_[static_cast<std::size_t>(def->getID())];
+    // Every item is bound (the dispatch tests walk the catalogue); a lost binding must still
+    // not bring the host down.
+    if (!b.calc) {
+        object->putAttributesAvailable(false);
+        return object;
+    }
     try {
         return b.calc(*this, context, object, b.row);
     } catch (const HostAnswerMissing&) {
@@ -123,7 +122,6 @@ DDLong AttributeCalculation::executeMethod(DDLong context, CDDMethod* method, DD
         return -1;
     }
     const ItemBinding& b = callbacks_[static_cast<std::size_t>(id)];
-    // A method whose procedure is not built yet runs nothing and tells the host nothing.
     if (!b.exec) return -1;
     try {
         return b.exec(*this, context, method, callArgument, suppressAbort, b.row);

@@ -22,7 +22,7 @@ struct ItemBinding {
     const void* row = nullptr;
 };
 
-// Every subsystem's bindings; ids without a binding are not built yet.
+// Every subsystem's bindings: one per catalogue item, an execute wrapper for every method.
 const std::vector<ItemBinding>& allBindings();
 
 }  // namespace dtm

@@ -349,11 +349,9 @@ TEST(TransactionSetsAgainstCommands, BuiltCommandsTransferTheirDataItems) {
         EXPECT_EQ(referenced(zero->getRequest()), registered(s.request));
         EXPECT_EQ(referenced(zero->getReply()), registered(s.reply));
     }
-    // Every command the table addresses is built, and so compared above.
+    // Every command of the table is calculated, and so compared above.
     for (const dtm::commands::Command& row : dtm::commands::table())
-        if (row.built()) {
-            EXPECT_TRUE(calculatedIds.count(dtm::num(row.id))) << dtm::itemName(row.id);
-        }
+        EXPECT_TRUE(calculatedIds.count(dtm::num(row.id))) << dtm::itemName(row.id);
     RecordProperty("calculated_commands", calculated);
 }
 

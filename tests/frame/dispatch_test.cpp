@@ -30,10 +30,10 @@ struct Outcome {
 
 // One calculate entry: an object of the entry's class, passed in with its attributes marked
 // available, so that a callback shows by clearing the mark.
-template <class Object, class Param = Object, class... Extra>
+template <class Object, class Param = Object, bool kMarked = true, class... Extra>
 Outcome callEntry(AttributeCalculationBase& module, const CDDDefinition& def, Extra... extra) {
     Object object(def, extra...);
-    object.putAttributesAvailable(true);
+    object.putAttributesAvailable(kMarked);
     Param* passed = &object;
     const auto* result = module.calculateAttributes(kContext, passed);
     return {result == passed, object.getAttributesAvailable()};
@@ -43,6 +43,16 @@ using EntryCall = Outcome (*)(AttributeCalculationBase&, const CDDDefinition&);
 
 Outcome callBlockEntry(AttributeCalculationBase& module, const CDDDefinition& def) {
     return callEntry<CDDBlock>(module, def, ddBlockKind0);
+}
+
+// The same, with the object passed in marked unavailable, so that a callback shows by setting it.
+template <class Object>
+Outcome callUnmarked(AttributeCalculationBase& module, const CDDDefinition& def) {
+    return callEntry<Object, Object, false>(module, def);
+}
+
+Outcome callBlockUnmarked(AttributeCalculationBase& module, const CDDDefinition& def) {
+    return callEntry<CDDBlock, CDDBlock, false>(module, def, ddBlockKind0);
 }
 
 struct Entry {
@@ -110,25 +120,47 @@ TEST_F(Dispatch, ObjectsOfAnotherClassThanTheirItemComeBackUnchanged) {
     EXPECT_TRUE(host().transcript.empty());
 }
 
-// Every item of the catalogue is built: each has a description or a procedure.
-TEST_F(Dispatch, EveryItemIsBuilt) {
-    for (ItemKind kind : {ItemKind::Variable, ItemKind::Command, ItemKind::Menu, ItemKind::Method, ItemKind::Collection,
-                          ItemKind::Unit, ItemKind::Refresh, ItemKind::Block})
-        EXPECT_EQ(frametest::firstUnbuilt(ac(), kind), 0);
-    for (const dtm::ItemRow& row : dtm::kItems)
-        if (row.kind == ItemKind::Method) EXPECT_NE(ac().binding(row.id).exec, nullptr) << row.name;
+// Every item of the catalogue is bound: calculated through its kind's entry it comes back as the
+// same object with its attributes available, and every method has a procedure to run.
+TEST_F(Dispatch, EveryItemIsCalculatedAndEveryMethodRuns) {
+    struct Case {
+        ItemKind kind;
+        EntryCall call;
+    };
+    const Case cases[] = {
+        {ItemKind::Variable, callUnmarked<CDDVariable>},
+        {ItemKind::Command, callUnmarked<CDDCommand>},
+        {ItemKind::Menu, callUnmarked<CDDMenu>},
+        {ItemKind::Method, callUnmarked<CDDMethod>},
+        {ItemKind::Collection, callUnmarked<CDDCollection>},
+        {ItemKind::Unit, callUnmarked<CDDUnit>},
+        {ItemKind::Refresh, callUnmarked<CDDRefresh>},
+        {ItemKind::Block, callBlockUnmarked},
+    };
+    std::size_t items = 0;
+    for (const dtm::ItemRow& row : dtm::kItems) {
+        if (!row.id) continue;
+        ++items;
+        const auto c = std::find_if(std::begin(cases), std::end(cases), [&](const Case& k) { return k.kind == row.kind; });
+        ASSERT_NE(c, std::end(cases)) << row.name;
+        const dtm::ItemBinding& b = ac().binding(row.id);
+        EXPECT_NE(b.calc, nullptr) << row.name;
+        EXPECT_EQ(b.exec != nullptr, row.kind == ItemKind::Method) << row.name;
+        const Outcome o = c->call(module(), *ac().definitionAt(row.id));
+        EXPECT_TRUE(o.sameObject) << row.name;
+        EXPECT_TRUE(o.available) << row.name;
+    }
+    EXPECT_EQ(items, 2819u);
 }
 
 // The entries differ only in the class the host passes; the same object gives the same answer.
 TEST_F(Dispatch, EntriesAnswerAlikeForOneObject) {
-    const DDLong id = frametest::firstUnbuilt(ac(), ItemKind::Variable);
-    if (!id) GTEST_SKIP() << "every variable is built";
-    const CDDDefinition& def = *ac().definitionAt(id);
-    for (EntryCall call : {EntryCall{callEntry<CDDVariable>}, EntryCall{callEntry<CDDVariable, CDDObject>},
-                           EntryCall{callEntry<CDDVariable, CDDPersistent>}}) {
+    const CDDDefinition& def = *ac().definitionAt(num(Id::trans1_calibration_factor));
+    for (EntryCall call : {EntryCall{callUnmarked<CDDVariable>}, EntryCall{callEntry<CDDVariable, CDDObject, false>},
+                           EntryCall{callEntry<CDDVariable, CDDPersistent, false>}}) {
         const Outcome o = call(module(), def);
         EXPECT_TRUE(o.sameObject);
-        EXPECT_FALSE(o.available);
+        EXPECT_TRUE(o.available);
     }
 }
 
@@ -157,13 +189,12 @@ TEST_F(Dispatch, ExecuteOfNoMethodIdReportsOnce) {
     }
 }
 
-// The lowest and the highest built method each reach their own procedure, which sees the
+// The lowest and the highest method each reach their own procedure, which sees the
 // request's context and call argument; the procedure's result comes back unchanged.
 TEST_F(Dispatch, ExecuteRunsTheMethodsOwnProcedure) {
     std::vector<DDLong> built;
     for (const dtm::ItemRow& row : dtm::kItems)
-        if (row.kind == ItemKind::Method && ac().binding(row.id).exec) built.push_back(row.id);
-    if (built.empty()) GTEST_SKIP() << "no method is built yet";
+        if (row.kind == ItemKind::Method) built.push_back(row.id);
     for (DDLong id : {built.front(), built.back()}) {
         host().transcript.clear();
         CDDMethod method(*ac().definitionAt(id));

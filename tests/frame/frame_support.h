@@ -41,14 +41,4 @@ inline CDDDefinition catalogueDefinition(dtm::Id id) {
     return CDDDefinition(row.id, CStrPP(row.name), dtm::objectKind(row.kind));
 }
 
-// The first item of that kind no subsystem has built yet (its binding carries neither an
-// item row nor an execute wrapper), 0 when every one is built.
-inline DDLong firstUnbuilt(const dtm::AttributeCalculation& frame, dtm::ItemKind kind) {
-    for (const dtm::ItemRow& row : dtm::kItems)
-        if (row.id && row.kind == kind && frame.binding(row.id).row == nullptr &&
-            frame.binding(row.id).exec == nullptr)
-            return row.id;
-    return 0;
-}
-
 }  // namespace frametest

@@ -34,28 +34,8 @@ std::vector<ItemBinding> bindSteps(CheckedSteps stream);
 
 // ---- Commands ----
 
-// Every command with an address in the one command table (catalogue/command_table.inc).
+// Every command of the one command table (catalogue/command_table.inc).
 std::vector<ItemBinding> bindCommandTable();
-
-// Older form: a command described beside its subsystem. Its variables, constants and operation
-// must be the table's and the table must give it no address (checked when bound); its masks stand
-// where the table gives none. New commands get their address and masks in the table instead.
-using DataItem = commands::DataItem;
-
-inline constexpr std::size_t kMaxDataItems = 12;
-
-struct CommandRow {
-    Id id{};
-    Id block{};         // the addressed block, or
-    std::int32_t slot = 0;  // a slot number when no block is given
-    std::int32_t index = 0;
-    enumDDCommandOperationType operation = ddCommandOperationTypeRead;
-    DataItem items[kMaxDataItems]{};  // in field order; unused entries stay empty
-
-    std::span<const DataItem> dataItems() const;
-};
-
-std::vector<ItemBinding> bindCommands(std::span<const CommandRow> rows);
 
 // ---- Blocks ----
 
