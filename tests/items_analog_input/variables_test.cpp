@@ -197,8 +197,10 @@ TEST_F(VariablesTest, UnitHelpsCarryTheirLanguageParts) {
     auto unit = variable(Id::func12_AI_out_unit);
     std::map<std::string, int> byParts;
     std::map<DDLong, std::string> partsOf;
+    std::vector<DDLong> endingInABlank;
     for (const CDDEnumerator& e : unit->getTypeInfo()->enumerators().items()) {
         const std::string help = e.getHelp().str();
+        if (!help.empty() && help.back() == ' ') endingInABlank.push_back(e.getValue());
         std::string parts = help.empty() ? "empty" : "en";
         for (const char* tag : {"|de|", "|fr|", "|it|", "|es|"})
             if (help.find(tag) != std::string::npos) parts += std::string(" ") + std::string(tag).substr(1, 2);
@@ -211,6 +213,7 @@ TEST_F(VariablesTest, UnitHelpsCarryTheirLanguageParts) {
     EXPECT_EQ(partsOf[1077], "en");
     EXPECT_EQ(partsOf[1560], "en de fr it");
     EXPECT_EQ(partsOf[1995], "empty");
+    EXPECT_EQ(endingInABlank, (std::vector<DDLong>{1092, 1156, 1345}));
 }
 
 // ---- Constant attributes users would notice ----
