@@ -1,6 +1,7 @@
 // The operator's role roots, device menu, adjustment dialogs and their transfer procedures.
 #include "items/device/operator_menus.h"
 #include "items/forms/forms.h"
+#include "items/shared/fragments.h"
 #include "items/shared/texts.h"
 #include "items/subsystems.h"
 
@@ -17,7 +18,7 @@ constexpr auto kDevice = "&Device  |de|&Gerät  |fr|&Appareil  |it|&Dispositivo 
 constexpr auto kZeropointAdjust = "Zeropoint adjust  |de|Nullpunkt abgl."sv;
 constexpr auto kQ3 = static_cast<std::uint8_t>(ddMenuItemQualificationType3);
 
-constexpr Condition kVariant80 = eq(Id::phys_measid, 4);
+using shared::kVariant80;
 constexpr Condition kCustomerOrService = anyOf(eq(Id::trans1_status_access, 2), eq(Id::trans1_status_access, 1));
 
 // clang-format off

@@ -47,19 +47,19 @@ constexpr std::array<Step, N> blockEntries(const std::array<int, N>& set) {
     return out;
 }
 
-constexpr Condition kManufacturerIdent = ne(Id::phys_ident_number, 0);
-constexpr Condition kProfileIdent = eq(Id::phys_ident_number, 0);
-constexpr Condition kAll83 = allOf(eq(Id::phys_measid, 8), ne(Id::phys_ident_number, 0));
-constexpr Condition kAll80 = allOf(eq(Id::phys_measid, 4), ne(Id::phys_ident_number, 0));
-constexpr Condition kService = eq(Id::trans1_status_access, 2);
-constexpr Condition kVariant83 = eq(Id::phys_measid, 8);
+using shared::kAtServiceLevel;
+using shared::kManufacturerIdent;
+using shared::kProfileIdent;
+using shared::kVariant80Manufacturer;
+using shared::kVariant83;
+using shared::kVariant83Manufacturer;
 
 // Three independent tests, at most one of which holds: the 83 variant's blocks, the 80
 // variant's, and the profile's four.
 template <Id BlockMenus::*Field>
 constexpr auto kBlockSets83First = join(
-    std::to_array<Step>({If(kAll83)}), blockEntries<Field>(kAll),
-    std::to_array<Step>({EndIf(), If(kAll80)}), blockEntries<Field>(kVariant80),
+    std::to_array<Step>({If(kVariant83Manufacturer)}), blockEntries<Field>(kAll),
+    std::to_array<Step>({EndIf(), If(kVariant80Manufacturer)}), blockEntries<Field>(kVariant80),
     std::to_array<Step>({EndIf(), If(kProfileIdent)}), blockEntries<Field>(kProfile), std::to_array<Step>({EndIf()}));
 
 constexpr auto kView = "View  |de|Ansicht  |fr|Affichage  |it|Visualizza  |es|Ver"sv;
@@ -124,14 +124,14 @@ constexpr auto kMenus = join(
     // Here the 80 variant's test comes first.
     item(Id::Menu_S_simulation), access(ddAccessTypeOffline),
         label("Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"sv), menuItems(),
-        If(kAll80)}), blockEntries<&BlockMenus::simulation>(kVariant80),
-    std::to_array<Step>({EndIf(), If(kAll83)}), blockEntries<&BlockMenus::simulation>(kAll),
+        If(kVariant80Manufacturer)}), blockEntries<&BlockMenus::simulation>(kVariant80),
+    std::to_array<Step>({EndIf(), If(kVariant83Manufacturer)}), blockEntries<&BlockMenus::simulation>(kAll),
     std::to_array<Step>({EndIf(), If(kProfileIdent)}), blockEntries<&BlockMenus::simulation>(kProfile),
     std::to_array<Step>({EndIf(), entry(Id::OnlineDialog_qxv_simulation),
     item(Id::Menu_S_reset_func),
         label("Totalizer reset  |de|Zähler rücksetzen  |fr|Remise à zéro compteur  |it|Reset contatore  |es|Reset totalizador"sv),
         menuItems(), entry(Id::OnlineDialog_reset_func2),
-        If(kAll83), entry(Id::OnlineDialog_reset_func3), entry(Id::OnlineDialog_reset_func4), EndIf(),
+        If(kVariant83Manufacturer), entry(Id::OnlineDialog_reset_func3), entry(Id::OnlineDialog_reset_func4), EndIf(),
         access(ddAccessTypeOnline),
 
     item(Id::OnlineDialog_access_code), label(kAccessCode), access(ddAccessTypeOffline), menuItems(),
@@ -180,7 +180,7 @@ constexpr auto kMenus = join(
             entry(Id::Tab_s_QXV_QZT_Conf_Sensor_Version),
             entry(Id::Tab_s_QXV_QZT_Conf_Amp_Version),
         EndIf(),
-        If(kService), entry(Id::Tab_s_QXV_QZT_Conf_Service_Analyse), EndIf(),
+        If(kAtServiceLevel), entry(Id::Tab_s_QXV_QZT_Conf_Service_Analyse), EndIf(),
         access(ddAccessTypeOffline),
     item(Id::Tab_s_QXV_QZT_Conf_Service_Analyse),
         label("Service + Analysis  |de|Service + Analyse  |fr|Maintenance  |it|Service / Analis"sv), menuItems(),

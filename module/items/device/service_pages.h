@@ -6,18 +6,16 @@
 
 #include "frame/bindings.h"
 #include "frame/conditions.h"
+#include "items/shared/fragments.h"
 
 namespace dtm::items::device {
 
 using namespace std::string_view_literals;
 
-// The device variant (4: the 80 variant, 8: the 83 variant) and the ident-number choice
-// (0: the profile's ident number). Internal linkage: a stream refers to a condition by address.
-constexpr Condition kVariant80 = eq(Id::phys_measid, 4);
-constexpr Condition kVariant83 = eq(Id::phys_measid, 8);
-constexpr Condition kManufacturerIdent = ne(Id::phys_ident_number, 0);
-// The second and third totalizers are offered on the 83 variant with the manufacturer's ident number.
-constexpr Condition kVariant83Manufacturer = allOf(eq(Id::phys_measid, 8), ne(Id::phys_ident_number, 0));
+using shared::kManufacturerIdent;
+using shared::kVariant80;
+using shared::kVariant83;
+using shared::kVariant83Manufacturer;
 
 // Labels that several pages carry.
 constexpr auto kConfigurationLabel = "Configuration  |de|Einstellungen"sv;

@@ -3,6 +3,7 @@
 #include "items/analog_input/block1.h"
 #include "items/analog_input/online_pages.h"
 #include "items/forms/forms.h"
+#include "items/shared/fragments.h"
 #include "items/menus/function_blocks.h"
 #include "items/menus/menu_items.h"
 #include "items/totalizer/online_pages.h"
@@ -14,7 +15,7 @@ using shared::join;
 
 namespace {
 
-constexpr Condition kManufacturerIdent = ne(Id::phys_ident_number, 0);
+using shared::kManufacturerIdent;
 
 // The trend puts the temperature right after the mass flow.
 constexpr std::array kTrendNine = {kMassFlow,   kTemperature, kVolumeFlow, kCorrVolumeFlow, kDensity,

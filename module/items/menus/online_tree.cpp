@@ -17,12 +17,11 @@ using shared::join;
 
 namespace {
 
-constexpr Condition kVariant80 = eq(Id::phys_measid, 4);
-constexpr Condition kVariant83 = eq(Id::phys_measid, 8);
-constexpr Condition kServiceAccess = eq(Id::trans1_status_access, 2);
-constexpr Condition kManufacturerIdent = ne(Id::phys_ident_number, 0);
-// The second and third totalizer's pages: the 83 variant under the manufacturer-specific ident number.
-constexpr Condition kAllTotalizers = allOf(eq(Id::phys_measid, 8), ne(Id::phys_ident_number, 0));
+using shared::kAtServiceLevel;
+using shared::kManufacturerIdent;
+using shared::kVariant80;
+using shared::kVariant83;
+using shared::kVariant83Manufacturer;
 
 // clang-format off
 constexpr auto kStandardView = "Standard View (manufacturer specific table)  |de|Standard Ansicht (herstellerspezifische Tabelle)  "
@@ -42,7 +41,7 @@ constexpr auto standardView(Id root, Id basicFunction) {
             entry(Id::Tab_s_QXV_QZT_Conf_Display_ONLINE),
             entry(basicFunction),
             entry(Id::Tab_s_QXV_QZT_Conf_Supervision_ONLINE),
-            If(kServiceAccess), entry(Id::Tab_s_QXV_QZT_Conf_Service_Analyse_ONLINE), EndIf(),
+            If(kAtServiceLevel), entry(Id::Tab_s_QXV_QZT_Conf_Service_Analyse_ONLINE), EndIf(),
         Else(),
             entry(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Measure_values_ONLINE),
             entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_ONLINE),
@@ -57,7 +56,7 @@ constexpr auto standardView(Id root, Id basicFunction) {
             entry(Id::Tab_s_QXV_QZT_Conf_Simulat_System_ONLINE),
             entry(Id::Tab_s_QXV_QZT_Conf_Sensor_Version_ONLINE),
             entry(Id::Tab_s_QXV_QZT_Conf_Amp_Version_ONLINE),
-            If(kServiceAccess), entry(Id::Tab_s_QXV_QZT_Conf_Service_Analyse_ONLINE), EndIf(),
+            If(kAtServiceLevel), entry(Id::Tab_s_QXV_QZT_Conf_Service_Analyse_ONLINE), EndIf(),
         EndIf(),
         access(ddAccessTypeOnline),
     });
@@ -104,7 +103,7 @@ constexpr auto kTop = join(
     item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_ONLINE), label(kProfibus), menuItems()}),
         kProfibusSettings,
         std::to_array<Step>({
-        If(kAllTotalizers),
+        If(kVariant83Manufacturer),
             entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE),
             entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE),
         EndIf()}),
@@ -251,7 +250,7 @@ constexpr Step kServiceAndSupervision[] = {
             member(kMatrix, "std_Service_V0H3"sv),
             entry(Id::trans1_system_reset),
             entry(Id::phys_factory_reset),
-            If(kServiceAccess),
+            If(kAtServiceLevel),
                 entry(Id::phys_troubleshooting),
                 member(kMatrix, "std_Operating_hours"sv),
             EndIf(),

@@ -57,6 +57,18 @@ constexpr Condition kAtCustomerOrServiceLevel =
     anyOf(eq(Id::trans1_status_access, 1), eq(Id::trans1_status_access, 2));
 constexpr Condition kUnlocked = gt(Id::trans1_status_access, 0);
 
+// The device variant (phys_measid 4: the 80 variant, 8: the 83 variant) and the ident-number
+// choice (phys_ident_number 0: the profile's). Internal linkage: a stream refers to a condition
+// by address, so each translation unit holds its own.
+constexpr Condition kVariant80 = eq(Id::phys_measid, 4);
+constexpr Condition kVariant83 = eq(Id::phys_measid, 8);
+constexpr Condition kManufacturerIdent = ne(Id::phys_ident_number, 0);
+constexpr Condition kProfileIdent = eq(Id::phys_ident_number, 0);
+// A variant under the manufacturer's ident number: the 83 variant's offers all nine blocks and
+// the second and third totalizers.
+constexpr Condition kVariant83Manufacturer = allOf(eq(Id::phys_measid, 8), ne(Id::phys_ident_number, 0));
+constexpr Condition kVariant80Manufacturer = allOf(eq(Id::phys_measid, 4), ne(Id::phys_ident_number, 0));
+
 // Readable always, writable only while the condition holds; its values are read anew each
 // time. The condition must be a named constant: the stream refers to it.
 constexpr std::array<Step, 7> writableWhen(const Condition& condition) {

@@ -31,13 +31,11 @@ constexpr EnumRow kReportedChannels[] = {
     {1174, "|en|Cor.carr.v.fl|de|Träger N. Vol Fl|fr|Cor.carr.v.fl|it|Por.vol.cor.carr"sv, ""sv},
 };
 
-constexpr Condition kVeredo83 = eq(Id::phys_measid, 8);
-
 // Corrected volume flow: always on the first totalizer, on the others only on the Veredo 83.
 template <const Totalizer& T>
 constexpr auto correctedVolumeFlow() {
     if constexpr (T.channelByVariant)
-        return std::to_array<Step>({If(kVeredo83), enumerator(398, kCorrVolumeFlowText), EndIf()});
+        return std::to_array<Step>({If(kVariant83), enumerator(398, kCorrVolumeFlowText), EndIf()});
     else
         return std::to_array<Step>({enumerator(398, kCorrVolumeFlowText)});
 }
