@@ -5,6 +5,7 @@
 #include "items/device/service_pages.h"
 #include "items/forms/forms.h"
 #include "items/menus/config_pages.h"
+#include "items/menus/twin_pages.h"
 #include "items/shared/config_tabs.h"
 #include "items/shared/fragments.h"
 
@@ -80,42 +81,25 @@ constexpr auto kMeasuredPages = std::to_array<Step>({
         entry(Id::trans1_density),
 });
 
-constexpr auto kDisplayPages = std::to_array<Step>({
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Control),
-        label("Control  |de|Bedienung"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Control_Grundeinstellungen),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Control_EntVerriegelung),
-        access(ddAccessTypeOffline),
-    // Only the 83 variant multiplexes its lines.
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Main_line),
-        label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Konfiguration),
-        If(kVariant83), entry(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Multiplex), EndIf(),
-        access(ddAccessTypeOffline),
-    // The 80 variant's second line has nothing to configure but its assignment.
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Add_line),
-        label("Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion."sv), menuItems(),
-        If(kVariant83),
-            entry(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Konfiguration),
-            entry(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Multiplex),
-        Else(),
-            member(kMatrix, "std_Zuordnung_Zeile2"sv),
-        EndIf(),
-        access(ddAccessTypeOffline),
+constexpr auto kDisplayPages = join(
+    menus::twin::displayControl(Id::Tab_s_QXV_QZT_Conf_Display_Control,
+                                Id::Tab_s_QXV_QZT_Conf_Display_Control_Grundeinstellungen,
+                                Id::Tab_s_QXV_QZT_Conf_Display_Control_EntVerriegelung, ddAccessTypeOffline),
+    menus::twin::mainLine(Id::Tab_s_QXV_QZT_Conf_Display_Main_line, Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Konfiguration,
+                          Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Multiplex, ddAccessTypeOffline),
+    menus::twin::addLine(Id::Tab_s_QXV_QZT_Conf_Display_Add_line, Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Konfiguration,
+                         Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Multiplex, ddAccessTypeOffline),
     // Its validity hides the information line from the 80 variant.
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Info_line),
-        label("Information line  |de|Infozeile  |fr|Ligne information  |it|Linea informazione"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Konfiguration),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Multiplex),
-        access(ddAccessTypeOffline),
-
+    menus::twin::infoLine(Id::Tab_s_QXV_QZT_Conf_Display_Info_line, Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Konfiguration,
+                          Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Multiplex, ddAccessTypeOffline),
+    std::to_array<Step>({
     item(Id::Tab_s_QXV_QZT_Conf_Display_Control_EntVerriegelung),
         label("Un-/Locking  |de|Ent/Verriegelung"sv), menuItems(),
         entry(Id::local_access_code),
         entry(Id::local_define_private_code),
         entry(Id::trans1_status_access),
         access(ddAccessTypeOffline),
-});
+}));
 
 // Pages whose online twins list the same entries: both are written from one list.
 constexpr auto kSharedPages = join(

@@ -6,6 +6,7 @@
 #include "items/forms/forms.h"
 #include "items/shared/fragments.h"
 #include "items/menus/config_pages.h"
+#include "items/menus/twin_pages.h"
 #include "items/totalizer/config_tabs.h"
 #include "items/totalizer/totalizer.h"
 
@@ -70,39 +71,24 @@ constexpr auto kCommunicationPages = join(
 
 // ---- Basic function, supervision and process values ----
 
-constexpr auto kBasicFunctionPages = join(std::to_array<Step>({
-    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp),
-        label("PROFIBUS-DP/PA  |de|PROFIBUS-DP/PA  |fr|PROFIBUS-DP/PA  |it|PROFIBUS-DP/PA"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Einstellungen),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1),
-        If(kVariant83Manufacturer),
-            entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2),
-            entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3),
-        EndIf(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Betriebsmodus),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Information),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter),
-        label("Process parameter  |de|Prozessparameter"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Einstellungen),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_MSUE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Ref_Parameter),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Abgleich),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Druckkorrektur),
-        access(ddAccessTypeOffline),
-    // The 80 variant lists its system parameters here, the 83 variant on a page of their own.
-    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter),
-        label("System parameter  |de|Systemparameter"sv), menuItems(),
-        If(kVariant83),
-            entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen),
-        Else(),
-            member(kMatrix, "std_DevMat_V8H0"sv),
-            entry(Id::trans1_measurement_mode),
-            member(kMatrix, "std_DevMat_V8H3"sv, ddMenuItemQualificationTypeReadOnly),
-            member(kMatrix, "std_DevMat_V8H1"sv),
-            entry(Id::trans1_density_damping),
-        EndIf(),
-        access(ddAccessTypeOffline),
+constexpr auto kBasicFunctionPages = join(
+    menus::twin::profibus(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp,
+                          Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Einstellungen,
+                          Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1,
+                          Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2,
+                          Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3,
+                          Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Betriebsmodus,
+                          Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Information, ddAccessTypeOffline),
+    menus::twin::processParameter(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter,
+                                  Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Einstellungen,
+                                  Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_MSUE,
+                                  Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Ref_Parameter,
+                                  Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Abgleich,
+                                  Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Druckkorrektur, ddAccessTypeOffline),
+    menus::twin::systemParameter(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter,
+                                 Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen,
+                                 ddMenuItemQualificationTypeReadOnly, ddAccessTypeOffline),
+    std::to_array<Step>({
     item(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen),
         label(kConfigurationLabel), menuItems(),
         member(kMatrix, "std_DevMat_V8H0"sv),
@@ -144,18 +130,15 @@ constexpr auto kBasicFunctionPages = join(std::to_array<Step>({
         EndIf(),
         access(ddAccessTypeOffline),
 
-    item(Id::Tab_s_QXV_QZT_Conf_Supervision_System),
-        label("System  |de|System  |fr|Système  |it|Sistema"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Einstellungen),
-        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Betrieb),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info),
-        label("Version info  |de|Version-Info"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_Sensor),
-        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_Messverstaerker),
-        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_IO_Module),
-        access(ddAccessTypeOffline),
-
+    }),
+    menus::twin::supervisionSystem(Id::Tab_s_QXV_QZT_Conf_Supervision_System,
+                                   Id::Tab_s_QXV_QZT_Conf_Supervision_System_Einstellungen,
+                                   Id::Tab_s_QXV_QZT_Conf_Supervision_System_Betrieb, ddAccessTypeOffline),
+    menus::twin::versionInfo(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info,
+                             Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_Sensor,
+                             Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_Messverstaerker,
+                             Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_IO_Module, ddAccessTypeOffline),
+    std::to_array<Step>({
     // The third totalizer's total goes over the bus only where that totalizer is offered.
     item(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Basic_function_Profibus_dp),
         access(ddAccessTypeOffline), label("PROFIBUS-DP  |de|PROFIBUS-DP  |fr|PROFIBUS-DP  |it|PROFIBUS-DP"sv),

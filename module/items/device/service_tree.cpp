@@ -4,6 +4,7 @@
 #include "items/device/matrix_collection.h"
 #include "items/device/service_pages.h"
 #include "items/forms/forms.h"
+#include "items/menus/twin_pages.h"
 #include "items/shared/fragments.h"
 #include "items/subsystems.h"
 
@@ -18,8 +19,8 @@ using device::kVariant83;
 
 namespace {
 
-
-constexpr auto kBasicFunction = "Basic function  |de|Grundfunktion"sv;
+using menus::kBasicFunctionLabel;
+namespace twin = menus::twin;
 
 // The service-tool view and the configuration root list the same four branches.
 constexpr auto kConfigurationBranches = std::to_array<Step>({
@@ -45,78 +46,40 @@ constexpr auto kTree = join(
     item(Id::Tab_s_QXV_QZT_Process_values),
         access(ddAccessTypeOffline), label("Process values  |de|Prozesswerte"sv), menuItems(),
         entry(Id::Tab_s_QXV_QZT_Process_values_Measured_variables),
-    item(Id::Tab_s_QXV_QZT_Conf_Measured_var),
-        label("Measured variables  |de|Messgrössen"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Measure_values),
-        entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Display),
-        label(device::kUserInterfaceLabel), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Control),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Main_line),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Add_line),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Info_line),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Basic_function),
-        label(kBasicFunction), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data),
-        access(ddAccessTypeOffline),
-    // The 80 variant shows its supervision values here, the 83 variant behind two lower tabs.
-    item(Id::Tab_s_QXV_QZT_Conf_Supervision),
-        label("Supervision  |de|Überwachung"sv), menuItems(),
-        If(kVariant80),
-            member(kMatrix, "std_phys_actual_error_code"sv),
-            member(kMatrix, "std_phys_prev_sys_cond"sv),
-            member(kMatrix, "std_Service_V0H3"sv),
-            readOnly(Id::trans1_system_reset),
-            readOnly(Id::phys_factory_reset),
-            If(kAtServiceLevel),
-                entry(Id::phys_troubleshooting),
-                member(kMatrix, "std_Operating_hours"sv),
-            EndIf(),
-        Else(),
-            entry(Id::Tab_s_QXV_QZT_Conf_Supervision_System),
-            entry(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info),
-        EndIf(),
-        access(ddAccessTypeOffline),
+    }),
+    twin::measuredVariables(Id::Tab_s_QXV_QZT_Conf_Measured_var,
+                            Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Measure_values,
+                            Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units, ddAccessTypeOffline),
+    twin::userInterface(Id::Tab_s_QXV_QZT_Conf_Display, Id::Tab_s_QXV_QZT_Conf_Display_Control,
+                        Id::Tab_s_QXV_QZT_Conf_Display_Main_line, Id::Tab_s_QXV_QZT_Conf_Display_Add_line,
+                        Id::Tab_s_QXV_QZT_Conf_Display_Info_line, ddAccessTypeOffline),
+    twin::basicFunction(Id::Tab_s_QXV_QZT_Conf_Basic_function, Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp,
+                        Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter,
+                        Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter,
+                        Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data, ddAccessTypeOffline),
+    twin::supervision(Id::Tab_s_QXV_QZT_Conf_Supervision, Id::Tab_s_QXV_QZT_Conf_Supervision_System,
+                      Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info, ddMenuItemQualificationTypeReadOnly,
+                      ddAccessTypeOffline),
+    std::to_array<Step>({
     item(Id::Tab_s_QXV_QZT_Process_values_Measured_variables),
         access(ddAccessTypeOffline), label("Measurands  |de|Messgrössen"sv), menuItems(),
         entry(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Basic_function),
     item(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Basic_function),
-        access(ddAccessTypeOffline), label(kBasicFunction), menuItems(),
+        access(ddAccessTypeOffline), label(kBasicFunctionLabel), menuItems(),
         entry(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Basic_function_Profibus_dp),
-    item(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units),
-        label("System units  |de|Systemeinheiten  |fr|Choix unités  |it|Unità sistema"sv), menuItems(),
-        If(kVariant80),
-            entry(Id::trans1_mass_flow_units),
-            member(kMatrix, "std_DevMat_V1H1"sv),
-            entry(Id::trans1_density_units),
-            entry(Id::trans1_temperature_units),
-            member(kMatrix, "std_DevMat_V1H4"sv),
-            member(kMatrix, "dummy_pressure_unit"sv),
-        EndIf(),
-        If(kVariant83),
-            entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Einstellungen),
-            entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Zusatzeinstell),
-        EndIf(),
-        access(ddAccessTypeOffline),
-
+    }),
+    twin::systemUnits(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units, Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Einstellungen,
+                      Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Zusatzeinstell, ddAccessTypeOffline),
+    std::to_array<Step>({
     // Profile view and the maintenance role's view tabs.
     item(Id::Tab_m_QXV_Std_Matrix),
         access(ddAccessTypeOffline),
-        label("Standard View (manufacturer specific table)  |de|Standard Ansicht (herstellerspezifische Tabelle)  "
-              "|fr|Standard Affichage (fabricant spécifique)  |it|Standard Visualizza (costruttore specifico)"sv),
+        label(menus::kStandardViewLabel),
         menuItems(),
-    item(Id::Tab_s_PA_Profil),
-        label("Coriolis Flowmeter  |de|Coriolis Durchfluß-Meßeinrichtung"sv), menuItems(),
-        entry(Id::Tab_s_ident),
-        entry(Id::Tab_s_input),
-        entry(Id::Tab_s_output),
-        entry(Id::Tab_s_certificates),
-        access(ddAccessTypeOffline),
+    }),
+    twin::profileView(Id::Tab_s_PA_Profil, Id::Tab_s_ident, Id::Tab_s_input, Id::Tab_s_output, Id::Tab_s_certificates,
+                      ddAccessTypeOffline),
+    std::to_array<Step>({
     item(Id::Tab_m_PA_Profil),
         access(ddAccessTypeOffline),
         label("Electromagnetic Flowmeter   |de|Elektromagnetische Durchflußmeßeinrichtung  "
@@ -124,12 +87,12 @@ constexpr auto kTree = join(
               "|es|Caudalímetro electromagnético"sv),
         menuItems(),
     item(Id::Tab_s_input),
-        access(ddAccessTypeOffline), label("Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"sv),
+        access(ddAccessTypeOffline), label(menus::kInputLabel),
         menuItems(),
         entry(Id::Tab_s_trans1),
     // The profile ident number offers only four of the nine function blocks.
     item(Id::Tab_s_output),
-        access(ddAccessTypeOffline), label("Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida"sv),
+        access(ddAccessTypeOffline), label(menus::kOutputLabel),
         menuItems(),
         entry(Id::Tab_s_func5),
         If(kManufacturerIdent),

@@ -6,6 +6,7 @@
 #include "items/forms/forms.h"
 #include "items/menus/function_blocks.h"
 #include "items/menus/menu_items.h"
+#include "items/menus/twin_pages.h"
 #include "items/shared/fragments.h"
 #include "items/shared/texts.h"
 
@@ -24,18 +25,11 @@ using shared::kVariant83;
 using shared::kVariant83Manufacturer;
 
 // clang-format off
-constexpr auto kStandardView = "Standard View (manufacturer specific table)  |de|Standard Ansicht (herstellerspezifische Tabelle)  "
-                               "|fr|Standard Affichage (fabricant spécifique)  |it|Standard Visualizza (costruttore specifico)"sv;
-constexpr auto kProfileView = "Coriolis Flowmeter  |de|Coriolis Durchfluß-Meßeinrichtung"sv;
-constexpr auto kBasicFunction = "Basic function  |de|Grundfunktion"sv;
-constexpr auto kProfibus = "PROFIBUS-DP/PA  |de|PROFIBUS-DP/PA  |fr|PROFIBUS-DP/PA  |it|PROFIBUS-DP/PA"sv;
-constexpr auto kOutput = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida"sv;
-
 // The standard view: four branches on the 83 variant, one flat list of pages on the 80; the
 // service page only at service access.
 constexpr auto standardView(Id root, Id basicFunction) {
     return std::to_array<Step>({
-    item(root), label(kStandardView), menuItems(),
+    item(root), label(kStandardViewLabel), menuItems(),
         If(kVariant83),
             entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_ONLINE),
             entry(Id::Tab_s_QXV_QZT_Conf_Display_ONLINE),
@@ -63,33 +57,16 @@ constexpr auto standardView(Id root, Id basicFunction) {
 }
 
 constexpr auto profileView(Id root, Id output) {
-    return std::to_array<Step>({
-    item(root), label(kProfileView), menuItems(),
-        entry(Id::Tab_s_ident_ONLINE), entry(Id::Tab_s_input_ONLINE), entry(output), entry(Id::Tab_s_certificates_ONLINE),
-        access(ddAccessTypeOnline),
-    });
+    return twin::profileView(root, Id::Tab_s_ident_ONLINE, Id::Tab_s_input_ONLINE, output,
+                             Id::Tab_s_certificates_ONLINE, ddAccessTypeOnline);
 }
 
+// The plain root and its profile-mode stand-in differ in their PROFIBUS page.
 constexpr auto basicFunction(Id page, Id profibus) {
-    return std::to_array<Step>({
-    item(page), label(kBasicFunction), menuItems(),
-        entry(profibus),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_ONLINE),
-        access(ddAccessTypeOnline),
-    });
+    return twin::basicFunction(page, profibus, Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_ONLINE,
+                               Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_ONLINE,
+                               Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_ONLINE, ddAccessTypeOnline);
 }
-
-constexpr auto kProfibusSettings = std::to_array<Step>({
-    entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE),
-    entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1_ONLINE),
-});
-constexpr auto kProfibusModeAndInformation = std::to_array<Step>({
-    entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE),
-    entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Information_ONLINE),
-    access(ddAccessTypeOnline),
-});
 
 constexpr auto kTop = join(
     standardView(Id::Tab_s_QXV_Std_Matrix_ONLINE, Id::Tab_s_QXV_QZT_Conf_Basic_function_ONLINE),
@@ -99,33 +76,34 @@ constexpr auto kTop = join(
     basicFunction(Id::Tab_s_QXV_QZT_Conf_Basic_function_ONLINE, Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_ONLINE),
     basicFunction(Id::Tab_s_QXV_QZT_Conf_Basic_function_ONLINE_Profile_Mode,
                   Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_ONLINE_Profile_Mode),
+    twin::profibus(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_ONLINE,
+                   Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE,
+                   Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1_ONLINE,
+                   Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE,
+                   Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE,
+                   Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE,
+                   Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Information_ONLINE, ddAccessTypeOnline),
     std::to_array<Step>({
-    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_ONLINE), label(kProfibus), menuItems()}),
-        kProfibusSettings,
-        std::to_array<Step>({
-        If(kVariant83Manufacturer),
-            entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE),
-            entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE),
-        EndIf()}),
-        kProfibusModeAndInformation,
-    std::to_array<Step>({
-    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_ONLINE_Profile_Mode), label(kProfibus), menuItems()}),
-        kProfibusSettings,
-        kProfibusModeAndInformation,
-    std::to_array<Step>({
+    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_ONLINE_Profile_Mode), label(kProfibusLabel), menuItems(),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Totalisator1_ONLINE),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE),
+        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Information_ONLINE),
+        access(ddAccessTypeOnline),
     item(Id::Tab_s_QXV_QZT_Conf_Aplication_ONLINE), label("Application  |de|Anwendung"sv), menuItems(),
         entry(Id::Tab_s_QXV_QZT_TESTPOINTS_ONLINE),
         entry(Id::Tab_s_QXV_QZT_MONITORING_ONLINE),
         entry(Id::Tab_s_QXV_QZT_Gas_Measurement_ONLINE),
         access(ddAccessTypeOnline),
-    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_ONLINE),
-        label("Process parameter  |de|Prozessparameter"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Einstellungen_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_MSUE_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Ref_Parameter_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Abgleich_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Druckkorrektur_ONLINE),
-        access(ddAccessTypeOnline),
+    }),
+    twin::processParameter(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_ONLINE,
+                           Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Einstellungen_ONLINE,
+                           Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_MSUE_ONLINE,
+                           Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Ref_Parameter_ONLINE,
+                           Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Abgleich_ONLINE,
+                           Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Druckkorrektur_ONLINE,
+                           ddAccessTypeOnline),
+    std::to_array<Step>({
     // The 80 variant shows its sensor data here; the coefficients are factory values.
     item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_ONLINE),
         label("Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore"sv), menuItems(),
@@ -164,120 +142,56 @@ constexpr auto kTop = join(
             EndIf(),
         EndIf(),
         access(ddAccessTypeOnline),
-    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_ONLINE),
-        label("System parameter  |de|Systemparameter"sv), menuItems(),
-        If(kVariant83),
-            entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen_ONLINE),
-        Else(),
-            member(kMatrix, "std_DevMat_V8H0"sv),
-            entry(Id::trans1_measurement_mode),
-            member(kMatrix, "std_DevMat_V8H3"sv),
-            member(kMatrix, "std_DevMat_V8H1"sv),
-            entry(Id::trans1_density_damping),
-        EndIf(),
-        access(ddAccessTypeOnline),
-    }));
+    }),
+    twin::systemParameter(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_ONLINE,
+                          Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen_ONLINE,
+                          kNoQualification, ddAccessTypeOnline));
 
 // The local display and the measured variables.
-constexpr Step kDisplayAndMeasuredVariables[] = {
-    item(Id::Tab_s_QXV_QZT_Conf_Display_ONLINE),
-        label("User interface  |de|Anzeige"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Control_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_ONLINE),
-        access(ddAccessTypeOnline),
-    // The 80 variant has no multiplex of the display lines.
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_ONLINE),
-        label("Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion."sv), menuItems(),
-        If(kVariant83),
-            entry(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Konfiguration_ONLINE),
-            entry(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Multiplex_ONLINE),
-        Else(),
-            member(kMatrix, "std_Zuordnung_Zeile2"sv),
-        EndIf(),
-        access(ddAccessTypeOnline),
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Control_ONLINE),
-        label("Control  |de|Bedienung"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Control_Grundeinstellungen_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Control_EntVerriegelung_ONLINE),
-        access(ddAccessTypeOnline),
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_ONLINE),
-        label("Information line  |de|Infozeile  |fr|Ligne information  |it|Linea informazione"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Konfiguration_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Multiplex_ONLINE),
-        access(ddAccessTypeOnline),
-    item(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_ONLINE),
-        label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Konfiguration_ONLINE),
-        If(kVariant83), entry(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Multiplex_ONLINE), EndIf(),
-        access(ddAccessTypeOnline),
-    item(Id::Tab_s_QXV_QZT_Conf_Measured_var_ONLINE),
-        label("Measured variables  |de|Messgrössen"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Measure_values_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_ONLINE),
-        access(ddAccessTypeOnline),
-    // Two tests in a row: a variant that is neither 80 nor 83 gets no entries.
-    item(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_ONLINE),
-        label("System units  |de|Systemeinheiten  |fr|Choix unités  |it|Unità sistema"sv), menuItems(),
-        If(kVariant80),
-            entry(Id::trans1_mass_flow_units),
-            member(kMatrix, "std_DevMat_V1H1"sv),
-            entry(Id::trans1_density_units),
-            entry(Id::trans1_temperature_units),
-            member(kMatrix, "std_DevMat_V1H4"sv),
-            member(kMatrix, "dummy_pressure_unit"sv),
-        EndIf(),
-        If(kVariant83),
-            entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Einstellungen_ONLINE),
-            entry(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Zusatzeinstell_ONLINE),
-        EndIf(),
-        access(ddAccessTypeOnline),
-};
+constexpr auto kDisplayAndMeasuredVariables = join(
+    twin::userInterface(Id::Tab_s_QXV_QZT_Conf_Display_ONLINE, Id::Tab_s_QXV_QZT_Conf_Display_Control_ONLINE,
+                        Id::Tab_s_QXV_QZT_Conf_Display_Main_line_ONLINE, Id::Tab_s_QXV_QZT_Conf_Display_Add_line_ONLINE,
+                        Id::Tab_s_QXV_QZT_Conf_Display_Info_line_ONLINE, ddAccessTypeOnline),
+    twin::addLine(Id::Tab_s_QXV_QZT_Conf_Display_Add_line_ONLINE, Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Konfiguration_ONLINE,
+                  Id::Tab_s_QXV_QZT_Conf_Display_Add_line_Multiplex_ONLINE, ddAccessTypeOnline),
+    twin::displayControl(Id::Tab_s_QXV_QZT_Conf_Display_Control_ONLINE,
+                         Id::Tab_s_QXV_QZT_Conf_Display_Control_Grundeinstellungen_ONLINE,
+                         Id::Tab_s_QXV_QZT_Conf_Display_Control_EntVerriegelung_ONLINE, ddAccessTypeOnline),
+    twin::infoLine(Id::Tab_s_QXV_QZT_Conf_Display_Info_line_ONLINE, Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Konfiguration_ONLINE,
+                   Id::Tab_s_QXV_QZT_Conf_Display_Info_line_Multiplex_ONLINE, ddAccessTypeOnline),
+    twin::mainLine(Id::Tab_s_QXV_QZT_Conf_Display_Main_line_ONLINE, Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Konfiguration_ONLINE,
+                   Id::Tab_s_QXV_QZT_Conf_Display_Main_line_Multiplex_ONLINE, ddAccessTypeOnline),
+    twin::measuredVariables(Id::Tab_s_QXV_QZT_Conf_Measured_var_ONLINE,
+                            Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Measure_values_ONLINE,
+                            Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_ONLINE, ddAccessTypeOnline),
+    twin::systemUnits(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_ONLINE,
+                      Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Einstellungen_ONLINE,
+                      Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Zusatzeinstell_ONLINE, ddAccessTypeOnline));
 
 // Service, supervision and version pages.
-constexpr Step kServiceAndSupervision[] = {
+constexpr auto kServiceAndSupervision = join(
+    std::to_array<Step>({
     item(Id::Tab_s_QXV_QZT_Conf_Service_Analyse_ONLINE),
         label("Service + Analysis  |de|Service + Analyse  |fr|Maintenance  |it|Service / Analis"sv), menuItems(),
         entry(Id::Tab_s_QXV_QZT_Conf_Aplication_ONLINE),
         access(ddAccessTypeOnline),
-    // The 80 variant shows its supervision values here, the 83 variant behind two lower pages.
-    item(Id::Tab_s_QXV_QZT_Conf_Supervision_ONLINE),
-        label("Supervision  |de|Überwachung"sv), menuItems(),
-        If(kVariant80),
-            member(kMatrix, "std_phys_actual_error_code"sv),
-            member(kMatrix, "std_phys_prev_sys_cond"sv),
-            member(kMatrix, "std_Service_V0H3"sv),
-            entry(Id::trans1_system_reset),
-            entry(Id::phys_factory_reset),
-            If(kAtServiceLevel),
-                entry(Id::phys_troubleshooting),
-                member(kMatrix, "std_Operating_hours"sv),
-            EndIf(),
-        Else(),
-            entry(Id::Tab_s_QXV_QZT_Conf_Supervision_System_ONLINE),
-            entry(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_ONLINE),
-        EndIf(),
-        access(ddAccessTypeOnline),
-    item(Id::Tab_s_QXV_QZT_Conf_Supervision_System_ONLINE),
-        label("System  |de|System  |fr|Système  |it|Sistema"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Einstellungen_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_System_Betrieb_ONLINE),
-        access(ddAccessTypeOnline),
-    item(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_ONLINE),
-        label("Version info  |de|Version-Info"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_Sensor_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_Messverstaerker_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_IO_Module_ONLINE),
-        access(ddAccessTypeOnline),
-};
+    }),
+    twin::supervision(Id::Tab_s_QXV_QZT_Conf_Supervision_ONLINE, Id::Tab_s_QXV_QZT_Conf_Supervision_System_ONLINE,
+                      Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_ONLINE, kNoQualification, ddAccessTypeOnline),
+    twin::supervisionSystem(Id::Tab_s_QXV_QZT_Conf_Supervision_System_ONLINE,
+                            Id::Tab_s_QXV_QZT_Conf_Supervision_System_Einstellungen_ONLINE,
+                            Id::Tab_s_QXV_QZT_Conf_Supervision_System_Betrieb_ONLINE, ddAccessTypeOnline),
+    twin::versionInfo(Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_ONLINE,
+                      Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_Sensor_ONLINE,
+                      Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_Messverstaerker_ONLINE,
+                      Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_IO_Module_ONLINE, ddAccessTypeOnline));
 
 // The profile view's tabs: the output lists the block tabs in the order of the block numbers
 // the ident-number choice gives them.
 constexpr auto kProfileTabs = join(
     std::to_array<Step>({
     item(Id::Tab_s_input_ONLINE),
-        label("Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"sv), menuItems(),
+        label(kInputLabel), menuItems(),
         entry(Id::Tab_s_trans1_ONLINE),
         access(ddAccessTypeOnline),
     item(Id::Tab_s_trans1_ONLINE),
@@ -291,7 +205,7 @@ constexpr auto kProfileTabs = join(
         entry(Id::Tab_s_temperature_trans1_ONLINE),
         entry(Id::Tab_s_density_trans1_ONLINE),
         access(ddAccessTypeOnline),
-    item(Id::Tab_s_output_ONLINE), label(kOutput), menuItems(),
+    item(Id::Tab_s_output_ONLINE), label(kOutputLabel), menuItems(),
         entry(kMassFlow.tab),
         If(kManufacturerIdent)}),
             blockEntries<&BlockPages::tab, 1>(kNineBlocks),
@@ -299,7 +213,7 @@ constexpr auto kProfileTabs = join(
             blockEntries<&BlockPages::tab, 1>(kProfileBlocks),
         std::to_array<Step>({EndIf(),
         access(ddAccessTypeOnline),
-    item(Id::Tab_s_output_ONLINE_Profile_Mode), label(kOutput), menuItems()}),
+    item(Id::Tab_s_output_ONLINE_Profile_Mode), label(kOutputLabel), menuItems()}),
         blockEntries<&BlockPages::tab>(kProfileBlocks),
         std::to_array<Step>({
         access(ddAccessTypeOnline),
