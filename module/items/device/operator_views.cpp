@@ -8,6 +8,7 @@
 #include "items/analog_input/block6.h"
 #include "items/device/operator_menus.h"
 #include "items/forms/forms.h"
+#include "items/menus/twin_pages.h"
 #include "items/shared/fragments.h"
 #include "items/totalizer/totalizer.h"
 #include "items/shared/texts.h"
@@ -160,7 +161,7 @@ constexpr auto kMenus = join(
     item(Id::Table_Main_Maintenance), access(ddAccessTypeOffline), labelOfValue(Id::phys_device_id), menuItems(),
         entry(Id::Tab_m_QXV_Std_Matrix), entry(Id::Tab_m_PA_Profil),
     item(Id::Tab_s_QXV_Std_Matrix),
-        label("Standard View (manufacturer specific table)  |de|Standard Ansicht (herstellerspezifische Tabelle)  |fr|Standard Affichage (fabricant spécifique)  |it|Standard Visualizza (costruttore specifico)"sv),
+        label(menus::kStandardViewLabel),
         menuItems(),
         If(kVariant83),
             entry(Id::Tab_s_QXV_QZT_Conf_Measured_var), entry(Id::Tab_s_QXV_QZT_Conf_Display),
@@ -182,15 +183,11 @@ constexpr auto kMenus = join(
         EndIf(),
         If(kAtServiceLevel), entry(Id::Tab_s_QXV_QZT_Conf_Service_Analyse), EndIf(),
         access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Service_Analyse),
-        label("Service + Analysis  |de|Service + Analyse  |fr|Maintenance  |it|Service / Analis"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Aplication),
-        access(ddAccessTypeOffline),
-    item(Id::Tab_s_QXV_QZT_Conf_Aplication), label("Application  |de|Anwendung"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_TESTPOINTS), entry(Id::Tab_s_QXV_QZT_MONITORING),
-        entry(Id::Tab_s_QXV_QZT_Gas_Measurement),
-        access(ddAccessTypeOffline),
-    }));
+    }),
+    menus::twin::serviceAnalysis(Id::Tab_s_QXV_QZT_Conf_Service_Analyse, Id::Tab_s_QXV_QZT_Conf_Aplication,
+                                 ddAccessTypeOffline),
+    menus::twin::application(Id::Tab_s_QXV_QZT_Conf_Aplication, Id::Tab_s_QXV_QZT_TESTPOINTS,
+                             Id::Tab_s_QXV_QZT_MONITORING, Id::Tab_s_QXV_QZT_Gas_Measurement, ddAccessTypeOffline));
 // clang-format on
 
 // The sensor electronics' test points (read only) and monitoring values, addressed by slot.

@@ -34,28 +34,14 @@ constexpr auto kMonitoringLabel = "Monitoring"sv;
 
 // clang-format off
 constexpr auto kApplicationTabs = join(
-    std::to_array<Step>({
-    item(Id::Tab_s_QXV_QZT_TESTPOINTS_ONLINE), access(ddAccessTypeOffline), label(kTestpointsLabel), menuItems()}),
-        entries(kTestPoints, kNoQualification),
-    std::to_array<Step>({
-    item(Id::Tab_s_QXV_QZT_TESTPOINTS), access(ddAccessTypeOffline), label(kTestpointsLabel), menuItems()}),
-        entries(kTestPoints, ddMenuItemQualificationTypeReadOnly),
-    std::to_array<Step>({
-    item(Id::Tab_s_QXV_QZT_MONITORING_ONLINE), access(ddAccessTypeOffline), label(kMonitoringLabel), menuItems()}),
-        entries(kMonitoring, kNoQualification),
-    std::to_array<Step>({
-    item(Id::Tab_s_QXV_QZT_MONITORING), access(ddAccessTypeOffline), label(kMonitoringLabel), menuItems()}),
-        entries(kMonitoring, ddMenuItemQualificationTypeReadOnly),
-    std::to_array<Step>({
-    item(Id::Tab_s_QXV_QZT_Gas_Measurement), label("Gas measurement  |de|Gas Messung"sv), menuItems(),
-        readOnly(Id::trans1_gas_mode),
-        readOnly(Id::trans1_gas_type),
-        readOnly(Id::trans1_sonic_velocity),
-        readOnly(Id::trans1_temp_coeff_sonic_velocity),
-        readOnly(Id::trans1_service_pressure_mode),
-        readOnly(Id::trans1_service_pressure),
-        access(ddAccessTypeOffline),
-    }));
+    shared::offlinePage(Id::Tab_s_QXV_QZT_TESTPOINTS_ONLINE, kTestpointsLabel, entries(kTestPoints, kNoQualification)),
+    shared::offlinePage(Id::Tab_s_QXV_QZT_TESTPOINTS, kTestpointsLabel,
+                        entries(kTestPoints, ddMenuItemQualificationTypeReadOnly)),
+    shared::offlinePage(Id::Tab_s_QXV_QZT_MONITORING_ONLINE, kMonitoringLabel, entries(kMonitoring, kNoQualification)),
+    shared::offlinePage(Id::Tab_s_QXV_QZT_MONITORING, kMonitoringLabel,
+                        entries(kMonitoring, ddMenuItemQualificationTypeReadOnly)),
+    menus::twin::gasMeasurement(Id::Tab_s_QXV_QZT_Gas_Measurement, ddMenuItemQualificationTypeReadOnly,
+                                ddAccessTypeOffline));
 
 constexpr auto kMeasuredPages = std::to_array<Step>({
     // The special units stand in the catalogue only; the 83 variant has them.

@@ -88,15 +88,9 @@ constexpr auto kBasicFunctionPages = join(
     menus::twin::systemParameter(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter,
                                  Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen,
                                  ddMenuItemQualificationTypeReadOnly, ddAccessTypeOffline),
+    menus::twin::systemSettings(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen,
+                                ddMenuItemQualificationTypeReadOnly, ddAccessTypeOffline),
     std::to_array<Step>({
-    item(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen),
-        label(kConfigurationLabel), menuItems(),
-        member(kMatrix, "std_DevMat_V8H0"sv),
-        entry(Id::trans1_measurement_mode),
-        entry(Id::trans1_density_damping),
-        member(kMatrix, "std_DevMat_V8H1"sv),
-        member(kMatrix, "std_DevMat_V8H3"sv, ddMenuItemQualificationTypeReadOnly),
-        access(ddAccessTypeOffline),
     // The 80 variant shows the sensor's calibration data, mostly read only; the 83 variant
     // opens its pages; another variant value shows nothing.
     item(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data),

@@ -86,10 +86,9 @@ constexpr auto kTree = join(
               "|fr|Dispositif de mesure du débit électro-magnétique  |it|Misuratore di portata elettromagnetico   "
               "|es|Caudalímetro electromagnético"sv),
         menuItems(),
-    item(Id::Tab_s_input),
-        access(ddAccessTypeOffline), label(menus::kInputLabel),
-        menuItems(),
-        entry(Id::Tab_s_trans1),
+    }),
+    twin::input(Id::Tab_s_input, Id::Tab_s_trans1, shared::Twin::Offline),
+    std::to_array<Step>({
     // The profile ident number offers only four of the nine function blocks.
     item(Id::Tab_s_output),
         access(ddAccessTypeOffline), label(menus::kOutputLabel),

@@ -8,6 +8,7 @@
 #include "items/analog_input/block6.h"
 #include "items/analog_input/config_tabs.h"
 #include "items/menus/config_pages.h"
+#include "items/menus/twin_pages.h"
 #include "items/menus/menu_items.h"
 #include "items/physical/ident_tabs.h"
 #include "items/shared/config_tabs.h"
@@ -47,10 +48,7 @@ constexpr auto kVersionPages = join(
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Sensor_Version_ONLINE, kSensorVersionTitle, kSensorVersionEntries));
 
 constexpr auto kProcessPages = join(
-    onlinePage(Id::Tab_s_QXV_QZT_Gas_Measurement_ONLINE, "Gas measurement  |de|Gas Messung"sv, std::to_array<Step>({
-        entry(Id::trans1_gas_mode), entry(Id::trans1_gas_type), entry(Id::trans1_sonic_velocity),
-        entry(Id::trans1_temp_coeff_sonic_velocity), entry(Id::trans1_service_pressure_mode),
-        entry(Id::trans1_service_pressure)})),
+    twin::gasMeasurement(Id::Tab_s_QXV_QZT_Gas_Measurement_ONLINE, kNoQualification, ddAccessTypeOnline),
     onlinePage(Id::Tab_s_QXV_QZT_Process_values_Measured_variables_Measure_values_ONLINE, kMainValuesTitle,
                kMainValuesEntries),
     // The zero point is writable from customer access on; the set points follow the adjustment mode.
@@ -123,10 +121,8 @@ constexpr auto kSystemPages = join(
                kSensorSettingsEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_Sensor_data_Zusatz_koef_ONLINE, kAdditionalCoefficientsTitle,
                kAdditionalCoefficientsEntries),
-    onlinePage(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen_ONLINE, kConfigurationLabel,
-               std::to_array<Step>({matrix("std_DevMat_V8H0"sv), entry(Id::trans1_measurement_mode),
-                                    entry(Id::trans1_density_damping), matrix("std_DevMat_V8H1"sv),
-                                    matrix("std_DevMat_V8H3"sv)})),
+    twin::systemSettings(Id::Tab_s_QXV_QZT_Conf_Basic_function_System_parameter_Einstellungen_ONLINE, kNoQualification,
+                         ddAccessTypeOnline),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Einstellungen_ONLINE, kConfigurationLabel,
                kSystemUnitsEntries),
     onlinePage(Id::Tab_s_QXV_QZT_Conf_Measured_var_Sys_units_Zusatzeinstell_ONLINE, kAdditionalUnitsTitle,

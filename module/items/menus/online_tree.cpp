@@ -90,12 +90,9 @@ constexpr auto kTop = join(
         entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE),
         entry(Id::Tab_s_QXV_QZT_Conf_Basic_function_Profibus_dp_Information_ONLINE),
         access(ddAccessTypeOnline),
-    item(Id::Tab_s_QXV_QZT_Conf_Aplication_ONLINE), label("Application  |de|Anwendung"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_TESTPOINTS_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_MONITORING_ONLINE),
-        entry(Id::Tab_s_QXV_QZT_Gas_Measurement_ONLINE),
-        access(ddAccessTypeOnline),
     }),
+    twin::application(Id::Tab_s_QXV_QZT_Conf_Aplication_ONLINE, Id::Tab_s_QXV_QZT_TESTPOINTS_ONLINE,
+                      Id::Tab_s_QXV_QZT_MONITORING_ONLINE, Id::Tab_s_QXV_QZT_Gas_Measurement_ONLINE, ddAccessTypeOnline),
     twin::processParameter(Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_ONLINE,
                            Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_Einstellungen_ONLINE,
                            Id::Tab_s_QXV_QZT_Conf_Basic_function_Process_parameter_MSUE_ONLINE,
@@ -170,12 +167,8 @@ constexpr auto kDisplayAndMeasuredVariables = join(
 
 // Service, supervision and version pages.
 constexpr auto kServiceAndSupervision = join(
-    std::to_array<Step>({
-    item(Id::Tab_s_QXV_QZT_Conf_Service_Analyse_ONLINE),
-        label("Service + Analysis  |de|Service + Analyse  |fr|Maintenance  |it|Service / Analis"sv), menuItems(),
-        entry(Id::Tab_s_QXV_QZT_Conf_Aplication_ONLINE),
-        access(ddAccessTypeOnline),
-    }),
+    twin::serviceAnalysis(Id::Tab_s_QXV_QZT_Conf_Service_Analyse_ONLINE, Id::Tab_s_QXV_QZT_Conf_Aplication_ONLINE,
+                          ddAccessTypeOnline),
     twin::supervision(Id::Tab_s_QXV_QZT_Conf_Supervision_ONLINE, Id::Tab_s_QXV_QZT_Conf_Supervision_System_ONLINE,
                       Id::Tab_s_QXV_QZT_Conf_Supervision_Version_Info_ONLINE, kNoQualification, ddAccessTypeOnline),
     twin::supervisionSystem(Id::Tab_s_QXV_QZT_Conf_Supervision_System_ONLINE,
@@ -189,11 +182,8 @@ constexpr auto kServiceAndSupervision = join(
 // The profile view's tabs: the output lists the block tabs in the order of the block numbers
 // the ident-number choice gives them.
 constexpr auto kProfileTabs = join(
+    twin::input(Id::Tab_s_input_ONLINE, Id::Tab_s_trans1_ONLINE, shared::Twin::Online),
     std::to_array<Step>({
-    item(Id::Tab_s_input_ONLINE),
-        label(kInputLabel), menuItems(),
-        entry(Id::Tab_s_trans1_ONLINE),
-        access(ddAccessTypeOnline),
     item(Id::Tab_s_trans1_ONLINE),
         label("Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal"sv), menuItems(),
         entry(Id::trans1_st_rev),

@@ -81,6 +81,45 @@ constexpr auto profileView(Id page, Id ident, Id input, Id output, Id certificat
     return branch(page, kProfileViewLabel, std::to_array({ident, input, output, certificates}), a);
 }
 
+constexpr auto serviceAnalysis(Id page, Id application, enumDDAccessType a) {
+    return branch(page, "Service + Analysis  |de|Service + Analyse  |fr|Maintenance  |it|Service / Analis"sv,
+                  std::to_array({application}), a);
+}
+
+constexpr auto application(Id page, Id testPoints, Id monitoring, Id gasMeasurement, enumDDAccessType a) {
+    return branch(page, "Application  |de|Anwendung"sv, std::to_array({testPoints, monitoring, gasMeasurement}), a);
+}
+
+// The offline twin shows the gas values read only.
+constexpr std::array<Step, 10> gasMeasurement(Id page, std::uint8_t mark, enumDDAccessType a) {
+    return {item(page), label("Gas measurement  |de|Gas Messung"sv), menuItems(),
+            entry(Id::trans1_gas_mode, mark),
+            entry(Id::trans1_gas_type, mark),
+            entry(Id::trans1_sonic_velocity, mark),
+            entry(Id::trans1_temp_coeff_sonic_velocity, mark),
+            entry(Id::trans1_service_pressure_mode, mark),
+            entry(Id::trans1_service_pressure, mark),
+            access(a)};
+}
+
+// The 83 variant's system parameters; the offline twin shows V8H3 read only.
+constexpr std::array<Step, 9> systemSettings(Id page, std::uint8_t v8h3Mark, enumDDAccessType a) {
+    return {item(page), label(kConfigurationLabel), menuItems(),
+            matrix("std_DevMat_V8H0"sv),
+            entry(Id::trans1_measurement_mode),
+            entry(Id::trans1_density_damping),
+            matrix("std_DevMat_V8H1"sv),
+            marked(matrix("std_DevMat_V8H3"sv), v8h3Mark),
+            access(a)};
+}
+
+// The profile view's input: the offline page sets its access first, the online one last.
+constexpr std::array<Step, 5> input(Id page, Id flow, shared::Twin twin) {
+    const auto entries = std::to_array<Step>({entry(flow)});
+    return twin == shared::Twin::Offline ? shared::offlinePage(page, kInputLabel, entries)
+                                         : shared::onlinePage(page, kInputLabel, entries);
+}
+
 // Only the 83 variant multiplexes its main line.
 constexpr std::array<Step, 8> mainLine(Id page, Id configuration, Id multiplex, enumDDAccessType a) {
     return {item(page), label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale"sv), menuItems(),
