@@ -88,27 +88,8 @@ constexpr auto kTree = join(
         menuItems(),
     }),
     twin::input(Id::Tab_s_input, Id::Tab_s_trans1, shared::Twin::Offline),
-    std::to_array<Step>({
     // The profile ident number offers only four of the nine function blocks.
-    item(Id::Tab_s_output),
-        access(ddAccessTypeOffline), label(menus::kOutputLabel),
-        menuItems(),
-        entry(Id::Tab_s_func5),
-        If(kManufacturerIdent),
-            entry(Id::Tab_s_func12),
-            entry(Id::Tab_s_func13),
-            entry(Id::Tab_s_func14),
-            entry(Id::Tab_s_func15),
-            entry(Id::Tab_s_func6),
-            entry(Id::Tab_s_func2),
-            entry(Id::Tab_s_func3),
-            entry(Id::Tab_s_func4),
-        Else(),
-            entry(Id::Tab_s_func14),
-            entry(Id::Tab_s_func6),
-            entry(Id::Tab_s_func2),
-        EndIf(),
-    }));
+    twin::output<&menus::BlockPages::offlineTab>(Id::Tab_s_output, shared::Twin::Offline));
 // clang-format on
 
 }  // namespace

@@ -18,13 +18,14 @@ namespace dtm::items::menus {
 
 struct BlockPages {
     Id output, observe, simulation, tab;
+    Id offlineTab;  // the service tool's profile view
 };
 
 constexpr BlockPages pagesOf(const analog_input::AnalogInput& b) {
-    return {b.id.out_value, b.online.Page_display_online, b.online.DTM_simulation, b.online.Tab_s_ONLINE};
+    return {b.id.out_value, b.online.Page_display_online, b.online.DTM_simulation, b.online.Tab_s_ONLINE, b.id.Tab_s};
 }
 constexpr BlockPages pagesOf(const totalizer::Totalizer& t) {
-    return {t.id.total_value, t.online.Page_display_online, t.online.DTM_simulation, t.online.Tab_s_ONLINE};
+    return {t.id.total_value, t.online.Page_display_online, t.online.DTM_simulation, t.online.Tab_s_ONLINE, t.id.Tab_s};
 }
 
 inline constexpr BlockPages kMassFlow = pagesOf(analog_input::kBlock5);

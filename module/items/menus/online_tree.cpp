@@ -195,14 +195,9 @@ constexpr auto kProfileTabs = join(
         entry(Id::Tab_s_temperature_trans1_ONLINE),
         entry(Id::Tab_s_density_trans1_ONLINE),
         access(ddAccessTypeOnline),
-    item(Id::Tab_s_output_ONLINE), label(kOutputLabel), menuItems(),
-        entry(kMassFlow.tab),
-        If(kManufacturerIdent)}),
-            blockEntries<&BlockPages::tab, 1>(kNineBlocks),
-        std::to_array<Step>({Else()}),
-            blockEntries<&BlockPages::tab, 1>(kProfileBlocks),
-        std::to_array<Step>({EndIf(),
-        access(ddAccessTypeOnline),
+    }),
+    twin::output<&BlockPages::tab>(Id::Tab_s_output_ONLINE, shared::Twin::Online),
+    std::to_array<Step>({
     item(Id::Tab_s_output_ONLINE_Profile_Mode), label(kOutputLabel), menuItems()}),
         blockEntries<&BlockPages::tab>(kProfileBlocks),
         std::to_array<Step>({

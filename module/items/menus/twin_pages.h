@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "items/menus/config_pages.h"
+#include "items/menus/function_blocks.h"
 #include "items/shared/config_tabs.h"
 
 namespace dtm::items::menus {
@@ -118,6 +119,17 @@ constexpr std::array<Step, 5> input(Id page, Id flow, shared::Twin twin) {
     const auto entries = std::to_array<Step>({entry(flow)});
     return twin == shared::Twin::Offline ? shared::offlinePage(page, kInputLabel, entries)
                                          : shared::onlinePage(page, kInputLabel, entries);
+}
+
+// The profile view's output: every block's tab under the manufacturer's ident number, the
+// profile's four under the profile's.
+template <Id BlockPages::*Tab>
+constexpr auto output(Id page, shared::Twin twin) {
+    const auto entries = shared::join(std::to_array<Step>({entry(kMassFlow.*Tab), If(shared::kManufacturerIdent)}),
+                                      blockEntries<Tab, 1>(kNineBlocks), std::to_array<Step>({Else()}),
+                                      blockEntries<Tab, 1>(kProfileBlocks), std::to_array<Step>({EndIf()}));
+    return twin == shared::Twin::Offline ? shared::offlinePage(page, kOutputLabel, entries)
+                                         : shared::onlinePage(page, kOutputLabel, entries);
 }
 
 // Only the 83 variant multiplexes its main line.
