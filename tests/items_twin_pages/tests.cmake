@@ -1,0 +1,3 @@
+dtm_test(items_twin_pages_tests
+    SOURCES twins_test.cpp
+    LIBS dtm_module_objs refhost)
