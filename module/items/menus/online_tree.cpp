@@ -19,10 +19,8 @@ using shared::join;
 namespace {
 
 using shared::kAtServiceLevel;
-using shared::kManufacturerIdent;
 using shared::kVariant80;
 using shared::kVariant83;
-using shared::kVariant83Manufacturer;
 
 // clang-format off
 // The standard view: four branches on the 83 variant, one flat list of pages on the 80; the
