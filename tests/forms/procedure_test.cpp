@@ -42,6 +42,13 @@ static_assert(!checkProcedure(kStream, 1));  // local(1) needs two slots
 static_assert(!checkProcedure(kOpen, 0) && !checkProcedure(kStrayEnd, 0) && !checkProcedure(kTwoOtherwise, 0));
 static_assert(!checkProcedure(kPutOnCommand, 0) && !checkProcedure(kReadNoCommand, 0));
 static_assert(!checkProcedure(kAbortNoMethod, 0) && !checkProcedure(kSlotOutside, 2));
+constexpr ProcStep kReadFloatOfCommand[] = {readFloat(Id::read_phys_measid)};
+static_assert(!checkProcedure(kReadFloatOfCommand, 0));
+
+// The action value through the int operation, and a float read whose value is not kept.
+constexpr Id kFloat = Id::trans1_on_value_low_flow_cutoff;
+constexpr ProcStep kActionStream[] = {put(kA, actionInt()), readFloat(kFloat), save()};
+constexpr MethodRow kActionRow{.id = Id::std_Save, .steps = kActionStream};
 
 class ProcedureStream : public testsupport::SharedModuleTest<> {
 protected:
@@ -70,6 +77,18 @@ TEST_F(ProcedureStream, FirstTestDecidesEitherAndTheOtherwiseBranchRunsWhenNoTes
     // The second test of either holds (4 > 2).
     EXPECT_EQ(runWith(0, 2), (Calls{get(kB), get(kA), get(kB), put(kB, 10), get(kA), get(kB), put(kA, 2),
                                     {"saveValues", ""}}));
+}
+
+TEST_F(ProcedureStream, ActionValueIsPutAndAFloatReadLeavesItsVariableAlone) {
+    set(kFloat, CDDCommonVariant(2.5f));
+    host().script.actionValue = 7;
+    CDDMethod method(def(Id::std_Save));
+    host().transcript.clear();
+    EXPECT_EQ(runMethod(ac(), 0, &method, 0, false, runProcedureSteps, kActionRow), 0);
+    const Calls& t = host().transcript;
+    EXPECT_EQ(Calls(t.begin() + 2, t.end() - 1),
+              (Calls{{"getActionIntValue", ""}, put(kA, 7), {"getFloatValue", dtm::itemName(kFloat).data()},
+                     {"saveValues", ""}}));
 }
 
 }  // namespace

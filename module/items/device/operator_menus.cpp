@@ -112,21 +112,9 @@ constexpr auto kMenus = std::to_array<Step>({
 });
 // clang-format on
 
-// Sends the write command named in the row, then keeps the values.
-void sendAndSave(MethodRun& run, const MethodRow& row) {
-    run.sendWrite(row.source);
-    run.saveValues();
-}
-
-void saveOnly(MethodRun& run, const MethodRow&) { run.saveValues(); }
-
 // The device takes the adjustment action from the dialog's working copy.
-void copyThenSend(MethodRun& run, const MethodRow& row) {
-    run.putInt(row.target, run.intValue(row.source));
-    run.sendWrite(Id::write_trans1_density_adjust_assign);
-    run.saveValues();
-}
-
+constexpr ProcStep kCopyThenSend[] = {put(Id::trans1_density_adjust_assign, get(Id::local_trans1_density_adjust_assign)),
+                                      sendWrite(Id::write_trans1_density_adjust_assign), save()};
 
 constexpr MethodRow kProcedures[] = {
     // The host's own actions: the module only opens and closes the run.
@@ -136,18 +124,13 @@ constexpr MethodRow kProcedures[] = {
      .label = "Load to &Device  |de|Laden in &Gerät  |fr|Charger dans l'&appareil  |it|&Carica nel dispositivo  |es|Cargar en &aparato"sv},
     {.id = Id::std_LoadinPC,
      .label = "Load to &PG/PC  |de|Laden in &PG/PC  |fr|Charger dans &PG/PC  |it|Carica &nel PG/PC  |es|Cargar en &PG/PC"sv},
-    {.id = Id::method_uebertragen_ref_Dichte, .label = kTransferLabel, .body = sendAndSave,
-     .source = Id::write_trans1_density_ref_value},
-    {.id = Id::method_uebertragen_ref_2_Dichte, .label = kTransferLabel, .body = saveOnly},
-    {.id = Id::method_uebertragen_Dichte_abgleich, .label = kTransferLabel, .body = copyThenSend,
-     .source = Id::local_trans1_density_adjust_assign, .target = Id::trans1_density_adjust_assign},
-    {.id = Id::method_uebertragen_messtoff_ausmessen, .label = kTransferLabel, .body = sendAndSave,
-     .source = Id::write_trans1_service_testpoint_assign},
-    {.id = Id::method_uebertragen_messtoff_ausmessen_2, .label = kTransferLabel, .body = saveOnly},
-    {.id = Id::method_uebertragen_original_wiederherstellen, .label = kTransferLabel, .body = sendAndSave,
-     .source = Id::write_trans1_restore_origin},
-    {.id = Id::method_uebertragen_trans1_zero_point_adjust, .label = kTransferLabel, .body = sendAndSave,
-     .source = Id::write_trans1_zero_point_adjust},
+    {.id = Id::method_uebertragen_ref_Dichte, .label = kTransferLabel, .steps = kSendWriteAndSave<Id::write_trans1_density_ref_value>},
+    {.id = Id::method_uebertragen_ref_2_Dichte, .label = kTransferLabel, .steps = kSaveOnly},
+    {.id = Id::method_uebertragen_Dichte_abgleich, .label = kTransferLabel, .steps = kCopyThenSend},
+    {.id = Id::method_uebertragen_messtoff_ausmessen, .label = kTransferLabel, .steps = kSendWriteAndSave<Id::write_trans1_service_testpoint_assign>},
+    {.id = Id::method_uebertragen_messtoff_ausmessen_2, .label = kTransferLabel, .steps = kSaveOnly},
+    {.id = Id::method_uebertragen_original_wiederherstellen, .label = kTransferLabel, .steps = kSendWriteAndSave<Id::write_trans1_restore_origin>},
+    {.id = Id::method_uebertragen_trans1_zero_point_adjust, .label = kTransferLabel, .steps = kSendWriteAndSave<Id::write_trans1_zero_point_adjust>},
 };
 
 }  // namespace

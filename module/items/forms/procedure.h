@@ -22,7 +22,7 @@ namespace dtm::forms {
 // A value in a statement: a constant, a local slot, or the variable's host value, read anew
 // each time the operand is evaluated.
 struct Operand {
-    enum Kind : std::uint8_t { Constant, Local, Read, ActionLong, ReadLong } kind = Constant;
+    enum Kind : std::uint8_t { Constant, Local, Read, ActionLong, ReadLong, ActionInt } kind = Constant;
     std::int32_t n = 0;  // constant or slot
     Id var{};
 };
@@ -34,6 +34,8 @@ constexpr Operand get(Id variable) { return {.kind = Operand::Read, .var = varia
 constexpr Operand actionLong() { return {.kind = Operand::ActionLong}; }
 // The variable's host value through getLongValue, read anew each time.
 constexpr Operand getLong(Id variable) { return {.kind = Operand::ReadLong, .var = variable}; }
+// The same value through getActionIntValue.
+constexpr Operand actionInt() { return {.kind = Operand::ActionInt}; }
 
 // left cmp right; the left operand is evaluated first.
 struct ProcTest {
@@ -76,6 +78,7 @@ enum class ProcOp : std::uint8_t {
     When, Otherwise, EndWhen,
     CopyFloat,         // getFloatValue(value's variable), then putFloatValue(id, that value)
     PutLong,           // putLongValue(id, value)
+    ReadFloat,         // getFloatValue(id); the value is not kept
 };
 
 struct ProcStep {
@@ -112,6 +115,23 @@ constexpr std::array<ProcStep, (N + ...)> chain(const std::array<ProcStep, N>&..
 // A float passes unchanged from one variable to another.
 constexpr ProcStep copyFloat(Id target, Id source) { return {.op = ProcOp::CopyFloat, .id = target, .value = get(source)}; }
 constexpr ProcStep putLong(Id variable, Operand value) { return {.op = ProcOp::PutLong, .id = variable, .value = value}; }
+constexpr ProcStep readFloat(Id variable) { return {.op = ProcOp::ReadFloat, .id = variable}; }
+
+// Streams many procedures share: a value passes from one variable to another (the action
+// value: from the variable that started the procedure), then the values are kept.
+template <Id Source, Id Target>
+inline constexpr ProcStep kCopyInt[] = {put(Target, get(Source)), save()};
+template <Id Source, Id Target>
+inline constexpr ProcStep kCopyLong[] = {putLong(Target, getLong(Source)), save()};
+template <Id Source, Id Target>
+inline constexpr ProcStep kCopyFloat[] = {copyFloat(Target, Source), save()};
+template <Id Target>
+inline constexpr ProcStep kCopyActionInt[] = {put(Target, actionInt()), save()};
+inline constexpr ProcStep kSaveOnly[] = {save()};
+template <Id Command>
+inline constexpr ProcStep kSendRead[] = {sendRead(Command)};
+template <Id Command>
+inline constexpr ProcStep kSendWriteAndSave[] = {sendWrite(Command), save()};
 
 // A procedure that cannot be right does not build: balanced when/otherwise/endWhen, statements
 // naming items of the right kinds, slots inside the declared locals.
@@ -126,6 +146,9 @@ constexpr bool checkProcedure(std::span<const ProcStep> steps, std::size_t local
     bool otherwiseSeen[32]{};
     for (const ProcStep& s : steps) {
         switch (s.op) {
+        case ProcOp::ReadFloat:
+            if (!variable(s.id)) return false;
+            break;
         case ProcOp::Put:
         case ProcOp::PutLong:
             if (!variable(s.id) || !operandFits(s.value)) return false;

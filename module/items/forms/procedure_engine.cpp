@@ -25,6 +25,7 @@ private:
         case Operand::Read: return run_.intValue(o.var);
         case Operand::ActionLong: return static_cast<int>(run_.actionLongValue());
         case Operand::ReadLong: return static_cast<int>(run_.longValue(o.var));
+        case Operand::ActionInt: return run_.actionIntValue();
         }
         return 0;
     }
@@ -102,6 +103,7 @@ private:
             run_.putLong(s.id, v);
             break;
         }
+        case ProcOp::ReadFloat: run_.floatValue(s.id); break;
         case ProcOp::RegisterAbort: run_.registerAbortMethod(s.id); break;
         case ProcOp::Message: message(s); break;
         case ProcOp::AbortWithMessage: run_.abortWithMessage(CStrPP(s.text));

@@ -91,55 +91,53 @@ constexpr auto kVariables = join(kCodes, writableWhen(kAtCustomerOrServiceLevel)
 
 // The entered code becomes the access code; the level follows from comparing it with the
 // device's private code (read first) and with the service code.
-void enterAccessCode(MethodRun& run, const MethodRow&) {
-    run.sendRead(Id::read_trans1_define_private_code);
-    const int entered = run.intValue(Id::local_access_code);
-    run.putInt(Id::trans1_access_code, entered);
-    run.putInt(Id::local_access_code, 0);
-    const int code = run.intValue(Id::trans1_access_code);
-    const int privateCode = run.intValue(Id::trans1_define_private_code);
-    if (code == privateCode)
-        run.putInt(Id::trans1_status_access, kCustomerAccess);
-    else if (code == kServiceCode)
-        run.putInt(Id::trans1_status_access, kServiceAccess);
-    else
-        run.putInt(Id::trans1_status_access, kLocked);
-    run.saveValues();
-}
-
+constexpr std::string_view kCodeLocal[] = {"code"sv};
+constexpr std::string_view kChoiceLocal[] = {"choice"sv};
+constexpr ProcCondition kIsPrivateCode = both(test(local(0), Cmp::Eq, get(Id::trans1_define_private_code)));
+constexpr ProcCondition kIsServiceCode = both(test(local(0), Cmp::Eq, k(kServiceCode)));
+constexpr ProcCondition kResetChosen = both(test(local(0), Cmp::Ne, k(0)));
+// clang-format off
+constexpr ProcStep kSetAccessCode[] = {
+    sendRead(Id::read_trans1_define_private_code),
+    put(Id::trans1_access_code, get(Id::local_access_code)),
+    put(Id::local_access_code, k(0)),
+    let(0, get(Id::trans1_access_code)),
+    when(kIsPrivateCode), put(Id::trans1_status_access, k(kCustomerAccess)),
+    otherwise(), when(kIsServiceCode), put(Id::trans1_status_access, k(kServiceAccess)),
+                 otherwise(), put(Id::trans1_status_access, k(kLocked)), endWhen(),
+    endWhen(),
+    save(),
+};
 // The new private code is also the access code from now on; the level stays as it is.
-void enterPrivateCode(MethodRun& run, const MethodRow&) {
-    const int code = run.intValue(Id::local_define_private_code);
-    run.putInt(Id::trans1_define_private_code, code);
-    run.putInt(Id::trans1_access_code, code);
-    run.sendWrite(Id::write_trans1_define_private_code);
-    run.putInt(Id::local_define_private_code, 0);
-    run.saveValues();
-}
-
+constexpr ProcStep kSetPrivateCode[] = {
+    let(0, get(Id::local_define_private_code)),
+    put(Id::trans1_define_private_code, local(0)),
+    put(Id::trans1_access_code, local(0)),
+    sendWrite(Id::write_trans1_define_private_code),
+    put(Id::local_define_private_code, k(0)),
+    save(),
+};
 // The selector is a one-shot: the choice goes to the device-side variable and the device,
 // the selector returns to "No reset".
-void sendSystemReset(MethodRun& run, const MethodRow&) {
-    const int choice = run.intValue(Id::trans1_system_reset);
-    if (choice == 0) return;
-    run.putInt(Id::trans1_system_reset_device, choice);
-    run.saveValues();
-    run.putInt(Id::trans1_system_reset, 0);
-    run.saveValues();
-    run.sendWrite(Id::write_trans1_system_reset);
-}
+constexpr ProcStep kSendSystemReset[] = {
+    let(0, get(Id::trans1_system_reset)),
+    when(kResetChosen),
+        put(Id::trans1_system_reset_device, local(0)), save(),
+        put(Id::trans1_system_reset, k(0)), save(),
+        sendWrite(Id::write_trans1_system_reset),
+    endWhen(),
+};
+// clang-format on
 
 // clang-format off
 constexpr MethodRow kProcedures[] = {
-    {.id = Id::trans1_system_reset_post_edit, .access = ddAccessTypeOnline, .body = sendSystemReset},
-    {.id = Id::enter_access_code,  .label = "Set Access Code"sv,  .access = ddAccessTypeOnline, .body = enterAccessCode},
-    {.id = Id::enter_private_code, .label = "Set Private Code"sv, .access = ddAccessTypeOnline, .body = enterPrivateCode},
+    {.id = Id::trans1_system_reset_post_edit, .access = ddAccessTypeOnline, .steps = kSendSystemReset, .locals = kChoiceLocal},
+    {.id = Id::enter_access_code,  .label = "Set Access Code"sv,  .access = ddAccessTypeOnline, .steps = kSetAccessCode, .locals = kCodeLocal},
+    {.id = Id::enter_private_code, .label = "Set Private Code"sv, .access = ddAccessTypeOnline, .steps = kSetPrivateCode, .locals = kCodeLocal},
     // Refreshes the access level from the device.
-    {.id = Id::meth_pre_read_status_access, .access = ddAccessTypeOnline, .body = readFromDevice,
-     .source = Id::read_trans1_status_access},
+    {.id = Id::meth_pre_read_status_access, .access = ddAccessTypeOnline, .steps = kSendRead<Id::read_trans1_status_access>},
 };
 // clang-format on
-static_assert(sourcesAreReadCommands(std::span(kProcedures).last(1)));
 
 }  // namespace
 

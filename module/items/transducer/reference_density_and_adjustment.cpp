@@ -127,19 +127,13 @@ constexpr MethodRow kDensityBandProcedures[] = {
 };
 // The device's answer to a start is read back right after it was written.
 constexpr MethodRow kReadBackProcedures[] = {
-    {.id = Id::method_read_trans1_service_testpoint_assign, .body = readFromDevice,
-     .source = Id::read_trans1_service_testpoint_assign},
-    {.id = Id::method_read_trans1_density_adjust_assign,    .body = readFromDevice,
-     .source = Id::read_trans1_density_adjust_assign},
-    {.id = Id::method_read_trans1_restore_origin,           .body = readFromDevice,
-     .source = Id::read_trans1_restore_origin},
+    {.id = Id::method_read_trans1_service_testpoint_assign, .steps = kSendRead<Id::read_trans1_service_testpoint_assign>},
+    {.id = Id::method_read_trans1_density_adjust_assign,    .steps = kSendRead<Id::read_trans1_density_adjust_assign>},
+    {.id = Id::method_read_trans1_restore_origin,           .steps = kSendRead<Id::read_trans1_restore_origin>},
 };
 // clang-format on
-static_assert(sourcesAreReadCommands(kReadBackProcedures));
 
 }  // namespace
-
-void readFromDevice(MethodRun& run, const MethodRow& row) { run.sendRead(row.source); }
 
 std::vector<ItemBinding> referenceDensityAndAdjustment() {
     return concat({bindMethods(kDensityBandProcedures), bindSteps(kRangeBounds), bindSteps(kSetPoints),

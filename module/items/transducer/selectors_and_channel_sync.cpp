@@ -75,12 +75,9 @@ constexpr Step kOthers[] = {
 constexpr auto kPlaceholderSteps = labelVariables<labelVariableSteps(kPlaceholders)>(kPlaceholders);
 
 constexpr MethodRow kChannelSync[] = {
-    {.id = Id::method_integer_sync__func2_TOT_channel_new_WITH_func2_TOT_channel, .body = copyActionIntToTarget,
-     .target = Id::func2_TOT_channel},
-    {.id = Id::method_integer_sync__func3_TOT_channel_new_WITH_func3_TOT_channel, .body = copyActionIntToTarget,
-     .target = Id::func3_TOT_channel},
-    {.id = Id::method_integer_sync__func4_TOT_channel_new_WITH_func4_TOT_channel, .body = copyActionIntToTarget,
-     .target = Id::func4_TOT_channel},
+    {.id = Id::method_integer_sync__func2_TOT_channel_new_WITH_func2_TOT_channel, .steps = kCopyActionInt<Id::func2_TOT_channel>},
+    {.id = Id::method_integer_sync__func3_TOT_channel_new_WITH_func3_TOT_channel, .steps = kCopyActionInt<Id::func3_TOT_channel>},
+    {.id = Id::method_integer_sync__func4_TOT_channel_new_WITH_func4_TOT_channel, .steps = kCopyActionInt<Id::func4_TOT_channel>},
 };
 // clang-format on
 

@@ -39,17 +39,4 @@ std::vector<ItemBinding> measuredValues();
 std::vector<ItemBinding> referenceDensityAndAdjustment();
 std::vector<ItemBinding> coefficientsAndDisplays();
 
-// Sends the read command named as the row's source: the value comes back from the device.
-void readFromDevice(forms::MethodRun& run, const forms::MethodRow& row);
-
-// For static_assert: every row's source is a read command.
-template <class Rows>
-constexpr bool sourcesAreReadCommands(const Rows& rows) {
-    for (const auto& r : rows) {
-        const ItemRow& source = kItems[static_cast<std::size_t>(num(r.source))];
-        if (source.kind != ItemKind::Command || !source.name.starts_with("read_")) return false;
-    }
-    return true;
-}
-
 }  // namespace dtm::items::transducer
