@@ -251,19 +251,4 @@ DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DD
 // Runs the row's statement stream (procedure.h).
 void runProcedureSteps(MethodRun& run, const MethodRow& row);
 
-// Family bodies shared by many procedures.
-void copyActionIntToTarget(MethodRun& run, const MethodRow& row);  // getActionIntValue -> putIntValue(target)
-
-// Reads the source with one get operation, writes it to the target with the matching put
-// operation, then asks the host to keep the values.
-template <auto Get, auto Put>
-void copySourceToTarget(MethodRun& run, const MethodRow& row) {
-    const auto value = (run.*Get)(row.source);
-    (run.*Put)(row.target, value);
-    run.saveValues();
-}
-inline constexpr MethodBody copyIntSourceToTarget = copySourceToTarget<&MethodRun::intValue, &MethodRun::putInt>;
-inline constexpr MethodBody copyLongSourceToTarget = copySourceToTarget<&MethodRun::longValue, &MethodRun::putLong>;
-inline constexpr MethodBody copyFloatSourceToTarget = copySourceToTarget<&MethodRun::floatValue, &MethodRun::putFloat>;
-
 }  // namespace dtm::forms

@@ -154,12 +154,6 @@ DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DD
     return result;
 }
 
-void copyActionIntToTarget(MethodRun& run, const MethodRow& row) {
-    const int value = run.actionIntValue();
-    run.putInt(row.target, value);
-    run.saveValues();
-}
-
 namespace {
 
 CDDObject* calcMethod(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
