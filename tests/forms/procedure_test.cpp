@@ -42,6 +42,10 @@ static_assert(!checkProcedure(kStream, 1));  // local(1) needs two slots
 static_assert(!checkProcedure(kOpen, 0) && !checkProcedure(kStrayEnd, 0) && !checkProcedure(kTwoOtherwise, 0));
 static_assert(!checkProcedure(kPutOnCommand, 0) && !checkProcedure(kReadNoCommand, 0));
 static_assert(!checkProcedure(kAbortNoMethod, 0) && !checkProcedure(kSlotOutside, 2));
+// A read sends a read command, a write a write command: the device takes each only its own way.
+constexpr ProcStep kReadSendsWrite[] = {sendRead(Id::write_phys_ident_number)};
+constexpr ProcStep kWriteSendsRead[] = {sendWrite(Id::read_phys_measid)};
+static_assert(!checkProcedure(kReadSendsWrite, 0) && !checkProcedure(kWriteSendsRead, 0));
 constexpr ProcStep kReadFloatOfCommand[] = {readFloat(Id::read_phys_measid)};
 static_assert(!checkProcedure(kReadFloatOfCommand, 0));
 

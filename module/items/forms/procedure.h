@@ -160,8 +160,10 @@ constexpr bool checkProcedure(std::span<const ProcStep> steps, std::size_t local
             if (s.slot < 0 || static_cast<std::size_t>(s.slot) >= localCount || !operandFits(s.value)) return false;
             break;
         case ProcOp::SendRead:
+            if (!facts::isRead(s.id)) return false;
+            break;
         case ProcOp::SendWrite:
-            if (facts::kind(s.id) != ItemKind::Command) return false;
+            if (!facts::isWrite(s.id)) return false;
             break;
         case ProcOp::RegisterAbort:
             if (facts::kind(s.id) != ItemKind::Method) return false;
