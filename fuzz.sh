@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer in build-fuzz/ (FUZZ_BUILD_DIR) and runs
 # each for the given seconds (default 10): ./fuzz.sh [SECONDS [TARGET...]]. Targets start from
-# their seed corpus in fuzz/corpus/ and keep what they find in build-fuzz/corpus/; FUZZ_ARGS
+# their starting inputs in fuzz/corpus/ and keep what they find in build-fuzz/corpus/; FUZZ_ARGS
 # adds libFuzzer options (FUZZ_ARGS="-jobs=2 -workers=2"). Any crash, leak or sanitizer report
 # fails the run and leaves the input beside the target as crash-*, leak-* or timeout-*.
 set -euo pipefail
