@@ -6,25 +6,36 @@ namespace dtm::items {
 
 namespace analog_input {
 
-// Writes a status limit back to OK where its quality is Good (32 or 48); the output limit
-// only in MAN.
-void setStatusLimit(forms::MethodRun& run, const forms::MethodRow&) {
-    const StatusVariables& var = kStatusLimitVariables;
-    int quality = run.intValue(var.simulateQuality);
-    if (quality == 32 || quality == 48) run.putInt(var.simulateLimit, 0);
-    const int targetMode = run.intValue(var.targetMode);
-    quality = run.intValue(var.outQuality);
-    if (targetMode == kModeManual && (quality == 32 || quality == 48)) run.putInt(var.outLimit, 0);
-    run.saveValues();
-}
-
 namespace {
 
-constexpr forms::MethodRow kStatusLimitMethod[] = {{.id = kStatusLimitProcedure,
-                                                    .label = ""sv,
-                                                    .classBit = ddMethodClass2,
-                                                    .access = ddAccessTypeOnline,
-                                                    .body = setStatusLimit}};
+using namespace forms;
+
+// Writes a status limit back to OK where its quality is Good (32 or 48); the output limit
+// only in MAN. Every block's status variables run the procedure, but its statements name
+// analog input block 6's alone: it cannot tell which block's status was edited.
+constexpr ProcLocal kStatusLimitLocals[] = {{"quality"sv}, {"targetMode"sv}};
+enum : int { kQuality, kTargetMode };
+constexpr ProcCondition kQualityGood =
+    either(test(local(kQuality), Cmp::Eq, k(32)), test(local(kQuality), Cmp::Eq, k(48)));
+constexpr ProcCondition kManual = either(test(local(kTargetMode), Cmp::Eq, k(kModeManual)));
+
+// clang-format off
+constexpr ProcStep kSetStatusLimit[] = {
+    let(kQuality, get(Id::func6_AI_simulate_status_quality)),
+    when(kQualityGood), put(Id::func6_AI_simulate_status_limit, k(0)), endWhen(),
+    let(kTargetMode, get(Id::func6_AI_target_mode)),
+    let(kQuality, get(Id::func6_AI_out_status_quality)),
+    when(kManual), when(kQualityGood), put(Id::func6_AI_out_status_limit, k(0)), endWhen(), endWhen(),
+    save(),
+};
+// clang-format on
+
+constexpr MethodRow kStatusLimitMethod[] = {{.id = kStatusLimitProcedure,
+                                             .label = ""sv,
+                                             .classBit = ddMethodClass2,
+                                             .access = ddAccessTypeOnline,
+                                             .steps = kSetStatusLimit,
+                                             .locals = kStatusLimitLocals}};
 
 }  // namespace
 

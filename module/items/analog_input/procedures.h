@@ -1,8 +1,5 @@
-// The procedures of the analog input blocks: the hysteresis check, one body for every block,
-// and the status-limit procedure that every block's status variables run.
+// The hysteresis check of the analog input blocks, one statement stream for every block.
 #pragma once
-
-#include <cmath>
 
 #include "items/analog_input/family.h"
 #include "items/analog_input/texts.h"
@@ -10,51 +7,52 @@
 
 namespace dtm::items::analog_input {
 
+// The hysteresis check's working values, handed over to the message by these names; of the two
+// identifiers the procedure asks for, the host sees the first.
+inline constexpr forms::ProcLocal kHysteresisLocals[] = {
+    {"hi_hi_lim"sv, forms::LocalKind::Float}, {"lo_lo_lim"sv, forms::LocalKind::Float},
+    {"hyst"sv, forms::LocalKind::Float},      {"hyst_new"sv, forms::LocalKind::Float},
+    {"fDiff"sv, forms::LocalKind::Float},     {"var_id"sv, forms::LocalKind::Long},
+};
+enum : int { kHiHiLim, kLoLoLim, kHyst, kHystNew, kDiff, kVarId };
+
+// Negative, not a number (the only value unequal to itself), or not below the span.
+inline constexpr forms::ProcCondition kHysteresisInvalid =
+    forms::either(forms::test(forms::local(kHyst), Cmp::Ne, forms::local(kHyst)),
+                  forms::test(forms::local(kHyst), Cmp::Lt, forms::k(0)),
+                  forms::test(forms::local(kHyst), Cmp::Gt, forms::local(kDiff)),
+                  forms::test(forms::local(kHyst), Cmp::Eq, forms::local(kDiff)));
+inline constexpr forms::ProcCondition kSpanNegative =
+    forms::either(forms::test(forms::local(kDiff), Cmp::Lt, forms::k(0)));
+
 // An invalid hysteresis (negative, not a number, or not below the span between the upper and
 // the lower alarm limit) becomes 5 percent of that span, with a message.
 template <const AnalogInput& B>
-void checkAlarmHysteresis(forms::MethodRun& run, const forms::MethodRow&) {
-    const AnalogInputIds& id = B.id;
-    const float hiHiLim = run.floatValue(id.hi_hi_lim);
-    const float loLoLim = run.floatValue(id.lo_lo_lim);
-    float fDiff = hiHiLim - loLoLim;
-    const float hyst = run.floatValue(id.alarm_hys);
-    if (fDiff < 0) fDiff = -fDiff;
-    if (std::isnan(hyst) || hyst < 0 || hyst >= fDiff) {
-        const auto hystNew = static_cast<float>(fDiff * 0.05);
-        run.putFloat(id.alarm_hys, hystNew);
-        DDLong varId[2] = {};
-        varId[0] = run.variableId(id.alarm_hys);
-        varId[1] = run.variableId(id.out_unit);
-        run.displayMessage(CStrPP(kHysteresisMessage),
-                           {{"hi_hi_lim", CDDCommonVariant(hiHiLim)},
-                            {"lo_lo_lim", CDDCommonVariant(loLoLim)},
-                            {"hyst", CDDCommonVariant(hyst)},
-                            {"hyst_new", CDDCommonVariant(hystNew)},
-                            {"fDiff", CDDCommonVariant(fDiff)},
-                            {"var_id", CDDCommonVariant(varId)}});
-    }
-    run.saveValues();
-}
+inline constexpr auto kCheckAlarmHysteresis = [] {
+    using namespace forms;
+    return std::to_array<ProcStep>({
+        let(kHiHiLim, getFloat(B.id.hi_hi_lim)),
+        let(kLoLoLim, getFloat(B.id.lo_lo_lim)),
+        let(kDiff, local(kHiHiLim), Arith::Minus, local(kLoLoLim)),
+        let(kHyst, getFloat(B.id.alarm_hys)),
+        when(kSpanNegative), let(kDiff, local(kDiff), Arith::Times, k(-1)), endWhen(),
+        when(kHysteresisInvalid),
+            let(kHystNew, local(kDiff), Arith::Times, real(0.05)),
+            putFloat(B.id.alarm_hys, local(kHystNew)),
+            let(kVarId, variableId(B.id.alarm_hys)),
+            discard(variableId(B.id.out_unit)),
+            message(kHysteresisMessage),
+        endWhen(),
+        save(),
+    });
+}();
 
 template <const AnalogInput& B>
 inline constexpr forms::MethodRow kHysteresisCheck = {.id = B.id.method_check_alarm_hys,
                                                       .label = ""sv,
                                                       .classBit = ddMethodClass2,
                                                       .access = ddAccessTypeOffline,
-                                                      .body = checkAlarmHysteresis<B>};
-
-// The status variables the status-limit procedure names. Every block's status variables run the
-// procedure, but its statements name analog input block 6's alone: it cannot tell which block's
-// status was edited.
-struct StatusVariables {
-    Id simulateQuality, simulateLimit, targetMode, outQuality, outLimit;
-};
-
-inline constexpr StatusVariables kStatusLimitVariables = {
-    Id::func6_AI_simulate_status_quality, Id::func6_AI_simulate_status_limit, Id::func6_AI_target_mode,
-    Id::func6_AI_out_status_quality, Id::func6_AI_out_status_limit};
-
-void setStatusLimit(forms::MethodRun& run, const forms::MethodRow& row);
+                                                      .steps = kCheckAlarmHysteresis<B>,
+                                                      .locals = kHysteresisLocals};
 
 }  // namespace dtm::items::analog_input

@@ -10,21 +10,21 @@ using namespace forms;
 namespace {
 
 // The procedure's one local, which no statement assigns; the host sees it as 0.
-constexpr int kRetStart = 0;
+constexpr ProcLocal kRetLocal[] = {{"ret"sv}};
 
-void applyUnitOnBus(MethodRun& run, const MethodRow&) {
-    run.registerAbortMethod(Id::meth_abort);
-    run.displayMessage(CStrPP("Apply the unit!  |de|Übernehmen Sie die Einheit, \nindem Sie 'OK' drücken!"),
-                       {{"ret", CDDCommonVariant(kRetStart)}});
-    run.putInt(Id::phys_pa_set_unit_to_bus, 1);
-    run.saveValues();
-}
+constexpr ProcStep kApplyUnitOnBus[] = {
+    registerAbort(Id::meth_abort),
+    message("Apply the unit!  |de|Übernehmen Sie die Einheit, \nindem Sie 'OK' drücken!"sv),
+    put(Id::phys_pa_set_unit_to_bus, k(1)),
+    save(),
+};
 
 constexpr MethodRow kMethods[] = {
     {.id = Id::meth_set_unit_to_bus,
      .label = "Set Unit to Bus  |de|Set Unit to Bus  |fr|Set Unit to Bus  |it|Set Unit to Bus"sv,
      .access = ddAccessTypeOnline,
-     .body = applyUnitOnBus},
+     .steps = kApplyUnitOnBus,
+     .locals = kRetLocal},
 };
 
 }  // namespace

@@ -74,9 +74,9 @@ constexpr ProcStep kReadIdentificationFirst[] = {
 };
 
 // The device check before a download; neither failed check ends the run by itself.
-constexpr std::string_view kCheckLocals[] = {
-    "ret"sv, "i"sv, "local_ident_number"sv, "local_measid"sv, "i_phys_measid"sv, "i_phys_ident_number"sv,
-    "i_trans1_status_access"sv,
+constexpr ProcLocal kCheckLocals[] = {
+    {"ret"sv}, {"i"sv}, {"local_ident_number"sv}, {"local_measid"sv}, {"i_phys_measid"sv}, {"i_phys_ident_number"sv},
+    {"i_trans1_status_access"sv},
 };
 constexpr int kLocalIdentNumber = 2;
 constexpr int kLocalMeasid = 3;
@@ -144,7 +144,7 @@ constexpr ProcStep kRelockAfterDownload[] = {
 // the diameter read first.
 constexpr int kInch = 1019;
 // Working values only: the procedure shows no message, so they never reach the host.
-constexpr std::string_view kDiameterLocals[] = {"diameter"sv, "unit"sv};
+constexpr ProcLocal kDiameterLocals[] = {{"diameter"sv}, {"unit"sv}};
 constexpr int kDiameter = 0;
 constexpr int kUnit = 1;
 constexpr ProcCondition kDiameter33 = either(test(local(kDiameter), Cmp::Eq, k(33)));

@@ -174,14 +174,14 @@ struct MethodRow {
     // Parameters of a family body (source and target of a copy, and the like).
     Id source{}, target{};
     // A body as a statement stream (procedure.h), run when no body function is given, and the
-    // procedure's int locals in declaration order.
+    // procedure's locals in declaration order.
     std::span<const ProcStep> steps{};
-    std::span<const std::string_view> locals{};
+    std::span<const ProcLocal> locals{};
 };
 
 constexpr bool methodRowsFit(std::span<const MethodRow> rows) {
     for (const MethodRow& r : rows)
-        if (facts::kind(r.id) != ItemKind::Method || !checkProcedure(r.steps, r.locals.size())) return false;
+        if (facts::kind(r.id) != ItemKind::Method || !checkProcedure(r.steps, r.locals)) return false;
     return true;
 }
 
@@ -223,7 +223,9 @@ public:
     int displayMessageWithLocals(const CStrPP& text, CVBCollection* locals);
     void displayMessageNoWait(const CStrPP& text);
     void delayWithMessage(const CStrPP& text, Locals locals = {});
+    void delayWithMessage(const CStrPP& text, CVBCollection* locals);
     int editVariableValue(const CStrPP& prompt, Id variable, Locals locals = {});
+    int editVariableValue(const CStrPP& prompt, Id variable, CVBCollection* locals);
     DDLong variableId(Id variable);
     void sendRead(Id command);
     void sendWrite(Id command);

@@ -88,6 +88,19 @@ void MethodRun::delayWithMessage(const CStrPP& text, Locals locals) {
     abortCheck();
 }
 
+void MethodRun::delayWithMessage(const CStrPP& text, CVBCollection* locals) {
+    services_->setMethodLocals(locals);
+    services_->delayWithMessage(1, text, 0);
+    abortCheck();
+}
+
+int MethodRun::editVariableValue(const CStrPP& prompt, Id variable, CVBCollection* locals) {
+    services_->setMethodLocals(locals);
+    statement_ = CDDCommonVariant(services_->editVariableValue(prompt, 0, name(variable)));
+    abortCheck();
+    return statement_.getInt();
+}
+
 int MethodRun::editVariableValue(const CStrPP& prompt, Id variable, Locals locals) {
     handOverLocals(locals);
     statement_ = CDDCommonVariant(services_->editVariableValue(prompt, 0, name(variable)));

@@ -1,7 +1,7 @@
 // The vocabulary of procedure bodies: a flat stream of statements per procedure, run by the
-// method engine against the host's method services. Values are ints (getIntValue/putIntValue);
-// a procedure's locals are int slots that start at 0 and are handed over, named, before
-// every message.
+// method engine against the host's method services. A procedure's locals are declared with
+// their kind (int, long, float or text), start at 0 or empty, and are handed over, named, before
+// every message, delay and entry prompt.
 //
 //   constexpr ProcStep kCopy[] = {put(Id::target, get(Id::source)), save()};
 //   constexpr ProcCondition kDiffers = either(test(local(0), Cmp::Ne, get(Id::a)), test(k(1), Cmp::Eq, get(Id::b)));
@@ -19,12 +19,25 @@
 
 namespace dtm::forms {
 
+// What a local holds, and so how the host sees it handed over.
+enum class LocalKind : std::uint8_t { Int, Long, Float, Text };
+
+struct ProcLocal {
+    std::string_view name;
+    LocalKind kind = LocalKind::Int;
+    std::uint16_t room = 0;  // text: the characters it holds at most; what does not fit is dropped
+};
+
 // A value in a statement: a constant, a local slot, or the variable's host value, read anew
 // each time the operand is evaluated.
 struct Operand {
-    enum Kind : std::uint8_t { Constant, Local, Read, ActionLong, ReadLong, ActionInt } kind = Constant;
+    enum Kind : std::uint8_t {
+        Constant, Local, Read, ActionLong, ReadLong, ActionInt, Real, ReadFloat, VariableId, ValueText, Text
+    } kind = Constant;
     std::int32_t n = 0;  // constant or slot
     Id var{};
+    double real = 0;
+    std::string_view text;
 };
 
 constexpr Operand k(int constant) { return {.kind = Operand::Constant, .n = constant}; }
@@ -36,8 +49,17 @@ constexpr Operand actionLong() { return {.kind = Operand::ActionLong}; }
 constexpr Operand getLong(Id variable) { return {.kind = Operand::ReadLong, .var = variable}; }
 // The same value through getActionIntValue.
 constexpr Operand actionInt() { return {.kind = Operand::ActionInt}; }
+// A double constant: arithmetic with it is done in double.
+constexpr Operand real(double constant) { return {.kind = Operand::Real, .real = constant}; }
+constexpr Operand getFloat(Id variable) { return {.kind = Operand::ReadFloat, .var = variable}; }
+// The host's identifier of the variable (getVariableId); abort check.
+constexpr Operand variableId(Id variable) { return {.kind = Operand::VariableId, .var = variable}; }
+// The host's text for the variable's int value: getIntValue, then getValueText.
+constexpr Operand valueTextOf(Id variable) { return {.kind = Operand::ValueText, .var = variable}; }
+constexpr Operand text(std::string_view t) { return {.kind = Operand::Text, .text = t}; }
 
-// left cmp right; the left operand is evaluated first.
+// left cmp right; the left operand is evaluated first. Numbers compare as numbers, a float
+// side makes it a float comparison (not a number compares with nothing).
 struct ProcTest {
     Operand left;
     Cmp cmp = Cmp::Eq;
@@ -66,9 +88,13 @@ constexpr ProcCondition both(T... tests) {
     return {.tests = {tests...}, .count = sizeof...(T), .any = false};
 }
 
+// Arithmetic of a let: two ints wrap in 32 bits, a float or double side gives a double; the
+// result takes the kind of the local. Into a text local, Plus appends.
+enum class Arith : std::uint8_t { None, Plus, Minus, Times };
+
 enum class ProcOp : std::uint8_t {
     Put,               // putIntValue(id, value)
-    Let,               // local slot = value
+    Let,               // local slot = value, or value arith with
     SendRead,          // sendReadCommand(id); abort check
     SendWrite,         // sendWriteCommand(id); abort check
     Save,              // saveValues()
@@ -76,9 +102,13 @@ enum class ProcOp : std::uint8_t {
     Message,           // locals handed over, displayMessage(text, 0); abort check
     AbortWithMessage,  // abortWithMessage(text), then the abort path at once
     When, Otherwise, EndWhen,
-    CopyFloat,         // getFloatValue(value's variable), then putFloatValue(id, that value)
+    PutFloat,          // putFloatValue(id, value)
     PutLong,           // putLongValue(id, value)
-    ReadFloat,         // getFloatValue(id); the value is not kept
+    Discard,           // value evaluated, not kept
+    Delay,             // locals handed over, delayWithMessage(1, text, 0); abort check
+    EditValue,         // locals handed over, editVariableValue(text, 0, id); abort check
+    MessageNoWait,     // displayMessageNoWait(value's text, 0); no locals, no abort check
+    Abort,             // the abort path at once, nothing shown
 };
 
 struct ProcStep {
@@ -88,10 +118,16 @@ struct ProcStep {
     std::int32_t slot = 0;
     std::string_view text;
     const ProcCondition* condition = nullptr;
+    Arith arith = Arith::None;
+    Operand with{};
 };
 
 constexpr ProcStep put(Id variable, Operand value) { return {.op = ProcOp::Put, .id = variable, .value = value}; }
 constexpr ProcStep let(int slot, Operand value) { return {.op = ProcOp::Let, .value = value, .slot = slot}; }
+// value is evaluated before with.
+constexpr ProcStep let(int slot, Operand value, Arith arith, Operand with) {
+    return {.op = ProcOp::Let, .value = value, .slot = slot, .arith = arith, .with = with};
+}
 constexpr ProcStep sendRead(Id command) { return {.op = ProcOp::SendRead, .id = command}; }
 constexpr ProcStep sendWrite(Id command) { return {.op = ProcOp::SendWrite, .id = command}; }
 constexpr ProcStep save() { return {.op = ProcOp::Save}; }
@@ -112,10 +148,21 @@ constexpr std::array<ProcStep, (N + ...)> chain(const std::array<ProcStep, N>&..
     return out;
 }
 
+constexpr ProcStep putFloat(Id variable, Operand value) {
+    return {.op = ProcOp::PutFloat, .id = variable, .value = value};
+}
 // A float passes unchanged from one variable to another.
-constexpr ProcStep copyFloat(Id target, Id source) { return {.op = ProcOp::CopyFloat, .id = target, .value = get(source)}; }
+constexpr ProcStep copyFloat(Id target, Id source) { return putFloat(target, getFloat(source)); }
 constexpr ProcStep putLong(Id variable, Operand value) { return {.op = ProcOp::PutLong, .id = variable, .value = value}; }
-constexpr ProcStep readFloat(Id variable) { return {.op = ProcOp::ReadFloat, .id = variable}; }
+constexpr ProcStep discard(Operand value) { return {.op = ProcOp::Discard, .value = value}; }
+constexpr ProcStep readFloat(Id variable) { return discard(getFloat(variable)); }
+constexpr ProcStep delay(std::string_view text) { return {.op = ProcOp::Delay, .text = text}; }
+// The user edits the variable's value.
+constexpr ProcStep editValue(std::string_view prompt, Id variable) {
+    return {.op = ProcOp::EditValue, .id = variable, .text = prompt};
+}
+constexpr ProcStep messageNoWait(Operand value) { return {.op = ProcOp::MessageNoWait, .value = value}; }
+constexpr ProcStep abortAtOnce() { return {.op = ProcOp::Abort}; }
 
 // Streams many procedures share: a value passes from one variable to another (the action
 // value: from the variable that started the procedure), then the values are kept.
@@ -134,30 +181,56 @@ template <Id Command>
 inline constexpr ProcStep kSendWriteAndSave[] = {sendWrite(Command), save()};
 
 // A procedure that cannot be right does not build: balanced when/otherwise/endWhen, statements
-// naming items of the right kinds, slots inside the declared locals.
-constexpr bool checkProcedure(std::span<const ProcStep> steps, std::size_t localCount) {
+// naming items of the right kinds, slots inside the declared locals, text only in text locals.
+constexpr bool checkProcedure(std::span<const ProcStep> steps, std::span<const ProcLocal> locals) {
     auto variable = [](Id id) { return facts::kind(id) == ItemKind::Variable; };
-    auto operandFits = [&](const Operand& o) {
-        if (o.kind == Operand::Read || o.kind == Operand::ReadLong) return variable(o.var);
-        if (o.kind == Operand::Local) return o.n >= 0 && static_cast<std::size_t>(o.n) < localCount;
-        return true;
+    auto slotFits = [&](int slot) { return slot >= 0 && static_cast<std::size_t>(slot) < locals.size(); };
+    auto isText = [&](const Operand& o) {
+        return o.kind == Operand::Text || o.kind == Operand::ValueText ||
+               (o.kind == Operand::Local && locals[static_cast<std::size_t>(o.n)].kind == LocalKind::Text);
     };
+    auto operandFits = [&](const Operand& o) {
+        switch (o.kind) {
+        case Operand::Read:
+        case Operand::ReadLong:
+        case Operand::ReadFloat:
+        case Operand::VariableId:
+        case Operand::ValueText: return variable(o.var);
+        case Operand::Local: return slotFits(o.n);
+        default: return true;
+        }
+    };
+    auto number = [&](const Operand& o) { return operandFits(o) && !isText(o); };
+    for (const ProcLocal& l : locals)
+        if (l.name.empty() || (l.kind == LocalKind::Text) != (l.room > 0)) return false;
     int depth = 0;
     bool otherwiseSeen[32]{};
     for (const ProcStep& s : steps) {
         switch (s.op) {
-        case ProcOp::ReadFloat:
-            if (!variable(s.id)) return false;
-            break;
         case ProcOp::Put:
         case ProcOp::PutLong:
-            if (!variable(s.id) || !operandFits(s.value)) return false;
+        case ProcOp::PutFloat:
+            if (!variable(s.id) || !number(s.value)) return false;
             break;
-        case ProcOp::CopyFloat:
-            if (!variable(s.id) || s.value.kind != Operand::Read || !operandFits(s.value)) return false;
+        case ProcOp::Let: {
+            if (!slotFits(s.slot) || !operandFits(s.value)) return false;
+            const bool toText = locals[static_cast<std::size_t>(s.slot)].kind == LocalKind::Text;
+            if (s.arith == Arith::None) {
+                if (toText != isText(s.value)) return false;
+            } else if (toText ? s.arith != Arith::Plus || !isText(s.value) || !operandFits(s.with)
+                              : !number(s.value) || !number(s.with)) {
+                return false;
+            }
             break;
-        case ProcOp::Let:
-            if (s.slot < 0 || static_cast<std::size_t>(s.slot) >= localCount || !operandFits(s.value)) return false;
+        }
+        case ProcOp::Discard:
+            if (!operandFits(s.value)) return false;
+            break;
+        case ProcOp::MessageNoWait:
+            if (!operandFits(s.value) || !isText(s.value)) return false;
+            break;
+        case ProcOp::EditValue:
+            if (!variable(s.id)) return false;
             break;
         case ProcOp::SendRead:
             if (!facts::isRead(s.id)) return false;
@@ -171,7 +244,7 @@ constexpr bool checkProcedure(std::span<const ProcStep> steps, std::size_t local
         case ProcOp::When:
             if (!s.condition || s.condition->count == 0 || depth >= 31) return false;
             for (std::size_t i = 0; i < s.condition->count; ++i)
-                if (!operandFits(s.condition->tests[i].left) || !operandFits(s.condition->tests[i].right)) return false;
+                if (!number(s.condition->tests[i].left) || !number(s.condition->tests[i].right)) return false;
             otherwiseSeen[++depth] = false;
             break;
         case ProcOp::Otherwise:
@@ -184,7 +257,9 @@ constexpr bool checkProcedure(std::span<const ProcStep> steps, std::size_t local
             break;
         case ProcOp::Save:
         case ProcOp::Message:
-        case ProcOp::AbortWithMessage: break;
+        case ProcOp::AbortWithMessage:
+        case ProcOp::Delay:
+        case ProcOp::Abort: break;
         }
     }
     return depth == 0;

@@ -11,35 +11,45 @@ namespace {
 
 class ProcedureRun {
 public:
-    ProcedureRun(MethodRun& run, const MethodRow& row) : run_(run), row_(row), locals_(row.locals.size(), 0) {}
+    ProcedureRun(MethodRun& run, const MethodRow& row) : run_(run), row_(row) {
+        for (const ProcLocal& l : row.locals) locals_.push_back(start(l.kind));
+    }
 
     void run(const ProcStep* p, const ProcStep* end) {
         while (p < end) p = step(p, end);
     }
 
 private:
-    int value(const Operand& o) {
-        switch (o.kind) {
-        case Operand::Constant: return o.n;
-        case Operand::Local: return locals_[static_cast<std::size_t>(o.n)];
-        case Operand::Read: return run_.intValue(o.var);
-        case Operand::ActionLong: return static_cast<int>(run_.actionLongValue());
-        case Operand::ReadLong: return static_cast<int>(run_.longValue(o.var));
-        case Operand::ActionInt: return run_.actionIntValue();
+    static CDDCommonVariant start(LocalKind kind) {
+        switch (kind) {
+        case LocalKind::Int: return CDDCommonVariant(0);
+        case LocalKind::Long: return CDDCommonVariant::ofLong(0);
+        case LocalKind::Float: return CDDCommonVariant(0.0f);
+        case LocalKind::Text: return CDDCommonVariant("");
         }
-        return 0;
+        return {};
+    }
+
+    CDDCommonVariant value(const Operand& o) {
+        switch (o.kind) {
+        case Operand::Constant: return CDDCommonVariant(o.n);
+        case Operand::Local: return locals_[static_cast<std::size_t>(o.n)];
+        case Operand::Read: return CDDCommonVariant(run_.intValue(o.var));
+        case Operand::ActionLong: return CDDCommonVariant::ofLong(run_.actionLongValue());
+        case Operand::ReadLong: return CDDCommonVariant::ofLong(run_.longValue(o.var));
+        case Operand::ActionInt: return CDDCommonVariant(run_.actionIntValue());
+        case Operand::Real: return CDDCommonVariant(o.real);
+        case Operand::ReadFloat: return CDDCommonVariant(run_.floatValue(o.var));
+        case Operand::VariableId: return CDDCommonVariant::ofLong(run_.variableId(o.var));
+        case Operand::ValueText: return CDDCommonVariant(run_.valueText(run_.intValue(o.var)));
+        case Operand::Text: return CDDCommonVariant(CStrPP(o.text));
+        }
+        return {};
     }
 
     bool holds(const ProcTest& t) {
-        const int left = value(t.left);
-        const int right = value(t.right);
-        switch (t.cmp) {
-        case Cmp::Eq: return left == right;
-        case Cmp::Ne: return left != right;
-        case Cmp::Lt: return left < right;
-        case Cmp::Gt: return left > right;
-        }
-        return false;
+        const CDDCommonVariant left = value(t.left);
+        return compareValues(left, t.cmp, value(t.right));
     }
 
     bool holds(const ProcCondition& c) {
@@ -49,6 +59,34 @@ private:
             if (!c.any && !h) return false;
         }
         return !c.any;
+    }
+
+    // The value in the local's kind; a text keeps what fits its room.
+    static CDDCommonVariant fitted(const ProcLocal& l, const CDDCommonVariant& v) {
+        switch (l.kind) {
+        case LocalKind::Int: return CDDCommonVariant(v.getInt());
+        case LocalKind::Long: return CDDCommonVariant::ofLong(v.getLong());
+        case LocalKind::Float: return CDDCommonVariant(v.getFloat());
+        case LocalKind::Text: return CDDCommonVariant(v.getString().Left(l.room));
+        }
+        return {};
+    }
+
+    void let(const ProcStep& s) {
+        const auto slot = static_cast<std::size_t>(s.slot);
+        CDDCommonVariant v = value(s.value);
+        if (s.arith != Arith::None) {
+            const CDDCommonVariant with = value(s.with);
+            if (row_.locals[slot].kind == LocalKind::Text)
+                v = CDDCommonVariant(CStrPP(v.getString().str() + with.getString().str()));
+            else if (s.arith == Arith::Plus)
+                v = v + with;
+            else if (s.arith == Arith::Minus)
+                v = v - with;
+            else
+                v = v * with;
+        }
+        locals_[slot] = fitted(row_.locals[slot], v);
     }
 
     // The first step at nesting depth 0 from p that is one of the given ops.
@@ -74,39 +112,43 @@ private:
         return endWhen + 1;
     }
 
-    void message(const ProcStep& s) {
-        auto locals = std::make_unique<CVBCollection>();
-        for (std::size_t i = 0; i < row_.locals.size(); ++i)
-            locals->Add(CStrPP(row_.locals[i]), CDDCommonVariant(locals_[i]));
-        run_.displayMessageWithLocals(CStrPP(s.text), locals.release());
+    // Every local by name in declaration order; the collection passes to the host.
+    CVBCollection* locals() const {
+        auto collection = std::make_unique<CVBCollection>();
+        for (std::size_t i = 0; i < row_.locals.size(); ++i) collection->Add(CStrPP(row_.locals[i].name), locals_[i]);
+        return collection.release();
     }
 
     const ProcStep* step(const ProcStep* p, const ProcStep* end) {
         const ProcStep& s = *p;
         switch (s.op) {
         case ProcOp::Put: {
-            const int v = value(s.value);
+            const int v = value(s.value).getInt();
             run_.putInt(s.id, v);
             break;
         }
-        case ProcOp::Let: locals_[static_cast<std::size_t>(s.slot)] = value(s.value); break;
+        case ProcOp::Let: let(s); break;
         case ProcOp::SendRead: run_.sendRead(s.id); break;
         case ProcOp::SendWrite: run_.sendWrite(s.id); break;
         case ProcOp::Save: run_.saveValues(); break;
-        case ProcOp::CopyFloat: {
-            const float v = run_.floatValue(s.value.var);
+        case ProcOp::PutFloat: {
+            const float v = value(s.value).getFloat();
             run_.putFloat(s.id, v);
             break;
         }
         case ProcOp::PutLong: {
-            const int v = value(s.value);
+            const DDLong v = value(s.value).getLong();
             run_.putLong(s.id, v);
             break;
         }
-        case ProcOp::ReadFloat: run_.floatValue(s.id); break;
+        case ProcOp::Discard: value(s.value); break;
         case ProcOp::RegisterAbort: run_.registerAbortMethod(s.id); break;
-        case ProcOp::Message: message(s); break;
+        case ProcOp::Message: run_.displayMessageWithLocals(CStrPP(s.text), locals()); break;
+        case ProcOp::Delay: run_.delayWithMessage(CStrPP(s.text), locals()); break;
+        case ProcOp::EditValue: run_.editVariableValue(CStrPP(s.text), s.id, locals()); break;
+        case ProcOp::MessageNoWait: run_.displayMessageNoWait(value(s.value).getString()); break;
         case ProcOp::AbortWithMessage: run_.abortWithMessage(CStrPP(s.text));
+        case ProcOp::Abort: throw MethodAborted{};
         case ProcOp::When: return runWhen(p, end);
         // Reached only through a malformed stream, which checkProcedure keeps from building.
         case ProcOp::Otherwise:
@@ -117,7 +159,7 @@ private:
 
     MethodRun& run_;
     const MethodRow& row_;
-    std::vector<int> locals_;
+    std::vector<CDDCommonVariant> locals_;
 };
 
 }  // namespace

@@ -1,7 +1,5 @@
 // The overall communication-error setting and the procedures that tie it to the choices:
 // before an edit the setting is derived from the choices, after it the choices follow it.
-#include <string>
-
 #include "items/forms/forms.h"
 #include "items/host/comm_error.h"
 #include "items/host/host_items.h"
@@ -40,81 +38,112 @@ constexpr Step kSettingVariables[] = {
 // clang-format on
 
 // The value a choice takes under a setting other than user specific.
-int choiceValue(Setting setting, const CommErrorChoice& choice) {
+constexpr int choiceValue(Setting setting, const CommErrorChoice& choice) {
     return setting == kDefaultHandling ? choice.defaultHandling : setting;
 }
 
-// Reads the choices in id order and stops at the first that does not follow the setting.
-bool choicesFollow(MethodRun& run, Setting setting) {
-    for (const CommErrorChoice& c : kCommErrorChoices)
-        if (run.intValue(c.id) != choiceValue(setting, c)) return false;
-    return true;
-}
+constexpr std::size_t kChoices = std::size(kCommErrorChoices);
+constexpr Setting kDerivable[] = {kIgnoreAll, kCheckAll, kDefaultHandling};
 
-void writeChoices(MethodRun& run, Setting setting) {
-    for (const CommErrorChoice& c : kCommErrorChoices) run.putInt(c.id, choiceValue(setting, c));
-}
+// The pre-edit procedure's working values: whether the choices read so far follow the setting
+// tried, and the setting found.
+constexpr ProcLocal kDeriveLocals[] = {{"follows"sv}, {"setting"sv}};
+enum : int { kFollows, kFound };
 
-Setting settingOfChoices(MethodRun& run) {
-    for (Setting s : {kIgnoreAll, kCheckAll, kDefaultHandling})
-        if (choicesFollow(run, s)) return s;
-    return kUserSpecific;
-}
-
-void preEditCommErrorSetting(MethodRun& run, const MethodRow&) {
-    const int stored = run.intValue(Id::CommErrorSetting);
-    run.putInt(Id::CommErrorSettingSav, stored);
-    // A user-specific setting stays as it is; any other is derived anew from the choices.
-    if (run.intValue(Id::CommErrorSetting) != kUserSpecific) run.putInt(Id::CommErrorSetting, settingOfChoices(run));
-    run.saveValues();
-}
-
-bool settingChanged(MethodRun& run) {
-    const int now = run.intValue(Id::CommErrorSetting);
-    const int before = run.intValue(Id::CommErrorSettingSav);
-    return now != before;
-}
-
-// The message is built in a text of 512 characters: what does not fit is dropped.
-constexpr std::size_t kMessageRoom = 511;
-
-void appendWithinRoom(std::string& text, const char* more) {
-    for (; *more && text.size() < kMessageRoom; ++more) text += *more;
-}
-
-void postEditCommErrorSetting(MethodRun& run, const MethodRow&) {
-    std::string message;
-    appendWithinRoom(message, "CommErrorSetting = ");
-    const int shown = run.intValue(Id::CommErrorSetting);
-    appendWithinRoom(message, run.valueText(shown).ptr());
-    appendWithinRoom(message, " ");
-
-    switch (run.intValue(Id::CommErrorSetting)) {
-    case kIgnoreAll:
-        if (settingChanged(run)) run.putLong(Id::CommError_ShowIgnoredErrors, 1);
-        writeChoices(run, kIgnoreAll);
-        break;
-    case kCheckAll: writeChoices(run, kCheckAll); break;
-    case kDefaultHandling:
-        // A new default handling also brings the general settings back to their defaults.
-        if (settingChanged(run)) {
-            run.putLong(Id::CommError_ShowIgnoredErrors, 1);
-            run.putLong(Id::CommError_Delay_Read, 0);
-            run.putLong(Id::CommError_Delay_Write, 0);
+constexpr ProcCondition kNotUserSpecific = either(test(get(Id::CommErrorSetting), Cmp::Ne, k(kUserSpecific)));
+constexpr ProcCondition kAllFollow = either(test(local(kFollows), Cmp::Eq, k(1)));
+constexpr ProcCondition kNoneFound = either(test(local(kFound), Cmp::Eq, k(kUserSpecific)));
+// Per setting tried and choice: the choices followed so far, but this one does not.
+constexpr auto kStrays = [] {
+    std::array<std::array<ProcCondition, kChoices>, std::size(kDerivable)> out{};
+    for (std::size_t s = 0; s < out.size(); ++s)
+        for (std::size_t c = 0; c < kChoices; ++c) {
+            const CommErrorChoice& choice = kCommErrorChoices[c];
+            out[s][c] = both(test(local(kFollows), Cmp::Eq, k(1)),
+                             test(get(choice.id), Cmp::Ne, k(choiceValue(kDerivable[s], choice))));
         }
-        writeChoices(run, kDefaultHandling);
-        break;
-    default: break;  // user specific: the choices stay as the user set them
-    }
+    return out;
+}();
 
-    run.displayMessageNoWait(CStrPP(message));
-    run.saveValues();
-}
+// The first setting all choices follow, read in id order up to the first that does not;
+// user specific when none does. A setting is tried only while none is found.
+constexpr auto kDeriveSetting = [] {
+    constexpr std::size_t kPerSetting = 2 + 3 * kChoices + 4;
+    std::array<ProcStep, 1 + kPerSetting * std::size(kDerivable)> out{};
+    std::size_t at = 0;
+    out[at++] = let(kFound, k(kUserSpecific));
+    for (std::size_t s = 0; s < std::size(kDerivable); ++s) {
+        out[at++] = when(kNoneFound);
+        out[at++] = let(kFollows, k(1));
+        for (std::size_t c = 0; c < kChoices; ++c) {
+            out[at++] = when(kStrays[s][c]);
+            out[at++] = let(kFollows, k(0));
+            out[at++] = endWhen();
+        }
+        out[at++] = when(kAllFollow);
+        out[at++] = let(kFound, k(kDerivable[s]));
+        out[at++] = endWhen();
+        out[at++] = endWhen();
+    }
+    return out;
+}();
+
+// The setting as it stands is kept for the post-edit procedure. A user-specific setting stays
+// as it is; any other is derived anew from the choices.
+constexpr auto kKeepAndDerive = chain(
+    std::array{put(Id::CommErrorSettingSav, get(Id::CommErrorSetting)), when(kNotUserSpecific)},
+    kDeriveSetting,
+    std::array{put(Id::CommErrorSetting, local(kFound)), endWhen(), save()});
+
+// The post-edit procedure's message, built in a text of 512 characters, and the setting.
+constexpr ProcLocal kApplyLocals[] = {{"message"sv, LocalKind::Text, 511}, {"setting"sv}};
+enum : int { kMessageText, kSetting };
+
+template <Setting S>
+constexpr ProcCondition kSettingIs = either(test(local(kSetting), Cmp::Eq, k(S)));
+constexpr ProcCondition kSettingChanged =
+    either(test(get(Id::CommErrorSetting), Cmp::Ne, get(Id::CommErrorSettingSav)));
+
+template <Setting S>
+constexpr auto kWriteChoices = [] {
+    std::array<ProcStep, kChoices> out{};
+    for (std::size_t c = 0; c < kChoices; ++c)
+        out[c] = put(kCommErrorChoices[c].id, k(choiceValue(S, kCommErrorChoices[c])));
+    return out;
+}();
+
+// clang-format off
+// The choices follow the new setting; user specific leaves them as the user set them. A new
+// default handling also brings the general settings back to their defaults.
+constexpr auto kApplySetting = chain(
+    std::array{
+        let(kMessageText, text("CommErrorSetting = "sv)),
+        let(kMessageText, local(kMessageText), Arith::Plus, valueTextOf(Id::CommErrorSetting)),
+        let(kMessageText, local(kMessageText), Arith::Plus, text(" "sv)),
+        let(kSetting, get(Id::CommErrorSetting)),
+        when(kSettingIs<kIgnoreAll>),
+            when(kSettingChanged), putLong(Id::CommError_ShowIgnoredErrors, k(1)), endWhen()},
+            kWriteChoices<kIgnoreAll>,
+    std::array{endWhen(),
+        when(kSettingIs<kCheckAll>)},
+            kWriteChoices<kCheckAll>,
+    std::array{endWhen(),
+        when(kSettingIs<kDefaultHandling>),
+            when(kSettingChanged),
+                putLong(Id::CommError_ShowIgnoredErrors, k(1)),
+                putLong(Id::CommError_Delay_Read, k(0)),
+                putLong(Id::CommError_Delay_Write, k(0)),
+            endWhen()},
+            kWriteChoices<kDefaultHandling>,
+    std::array{endWhen(),
+        messageNoWait(local(kMessageText)),
+        save()});
+// clang-format on
 
 // clang-format off
 constexpr MethodRow kSettingProcedures[] = {
-    {.id = Id::pre_edit_CommErrorSetting, .label = "pre_edit_CommErrorSetting"sv, .body = preEditCommErrorSetting},
-    {.id = Id::post_edit_CommErrorSetting, .label = "post_edit_CommErrorSetting"sv, .body = postEditCommErrorSetting},
+    {.id = Id::pre_edit_CommErrorSetting,  .label = "pre_edit_CommErrorSetting"sv,  .steps = kKeepAndDerive, .locals = kDeriveLocals},
+    {.id = Id::post_edit_CommErrorSetting, .label = "post_edit_CommErrorSetting"sv, .steps = kApplySetting,   .locals = kApplyLocals},
 };
 // clang-format on
 

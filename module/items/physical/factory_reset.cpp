@@ -9,68 +9,44 @@ using namespace forms;
 
 namespace {
 
-// What a procedure shows or asks before it writes.
-enum class Ask { Nothing, Message, MessageFromLocals, Entry };
-
-struct ResetProcedure {
-    Id method;
-    Ask ask;
-    std::string_view text;  // the message or the prompt
-    int code;               // kEnteredCode: the value the user leaves in the parameter
-};
-
-constexpr int kEnteredCode = -1;
-
-// clang-format off
 // The profile's reset codes: 1 default parameters, 2506 warm start, 2712 bus address 126.
-constexpr ResetProcedure kResets[] = {
-    {Id::method_phys_factory_reset_params, Ask::Message, kFactoryResetText, 1},
-    {Id::method_phys_factory_reset_warm, Ask::MessageFromLocals,
-     "Warm start|de|Warmstart|fr|Démarrage à chaud|it|Avvio a caldo|sp|Arranque en caliente"sv, 2506},
-    {Id::method_phys_factory_reset_address, Ask::Nothing, ""sv, 2712},
-    {Id::method_phys_factory_reset_device_specific, Ask::Entry,
-     "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset"sv, kEnteredCode},
-};
-// clang-format on
+constexpr auto kWarmStartText =
+    "Warm start|de|Warmstart|fr|Démarrage à chaud|it|Avvio a caldo|sp|Arranque en caliente"sv;
+constexpr auto kResetPrompt = "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset"sv;
 
-constexpr int kTextBufferLength = 512;
+// The message text in a buffer of 512 characters with its length.
+constexpr ProcLocal kTextLocals[] = {{"sz"sv, LocalKind::Text, 511}, {"iLen"sv}};
+// The text buffer is handed over as the empty text: nothing ever fills it.
+constexpr ProcLocal kEntryLocals[] = {{"sz"sv, LocalKind::Text, 511}};
+enum : int { kText, kTextLength };
 
-void resetDevice(MethodRun& run, const MethodRow& row) {
-    const ResetProcedure* p = std::begin(kResets);
-    while (p->method != row.id) ++p;
-    const CStrPP text(p->text);
-    switch (p->ask) {
-    case Ask::Nothing: break;
-    case Ask::Message: run.displayMessage(text); break;
-    case Ask::MessageFromLocals:
-        run.displayMessage(text, {{"sz", CDDCommonVariant(text)}, {"iLen", CDDCommonVariant(kTextBufferLength)}});
-        break;
-    // The text buffer is handed over as the empty text: nothing ever fills it.
-    case Ask::Entry: run.editVariableValue(text, Id::phys_factory_reset, {{"sz", CDDCommonVariant("")}}); break;
-    }
-    if (p->code != kEnteredCode) run.putInt(Id::phys_factory_reset, p->code);
-    run.sendWrite(Id::write_phys_factory_reset);
-    run.saveValues();
-    run.saveValues();
-}
+// The reset code goes to the device, then the values are kept (twice).
+template <int Code>
+constexpr auto kSendCode = std::to_array<ProcStep>({put(Id::phys_factory_reset, k(Code)),
+                                                    sendWrite(Id::write_phys_factory_reset), save(), save()});
+
+constexpr auto kResetParameters = chain(std::array{message(kFactoryResetText)}, kSendCode<1>);
+constexpr auto kWarmStart = chain(
+    std::array{let(kText, text(kWarmStartText)), let(kTextLength, k(512)), message(kWarmStartText)}, kSendCode<2506>);
+// The code is the one the user leaves in the parameter.
+constexpr ProcStep kResetDeviceSpecific[] = {editValue(kResetPrompt, Id::phys_factory_reset),
+                                             sendWrite(Id::write_phys_factory_reset), save(), save()};
 
 // clang-format off
 constexpr MethodRow kProcedures[] = {
     {.id = Id::method_phys_factory_reset_params, .label = kFactoryResetText, .access = ddAccessTypeOnline,
-     .body = resetDevice},
+     .steps = kResetParameters},
     {.id = Id::method_phys_factory_reset_warm,
      .label = "Warm start  |de|Warmstart  |fr|Démarrage à chaud  |it|Avvio a caldo  |es|Arranque en caliente"sv,
-     .access = ddAccessTypeOnline, .body = resetDevice},
+     .access = ddAccessTypeOnline, .steps = kWarmStart, .locals = kTextLocals},
     {.id = Id::method_phys_factory_reset_address,
      .label = "Reset Address to '126'  |de|Rücksetzen der Adresse auf '126'  |fr|Remise de l'adresse à '126'  |it|Riportare l'indirizzo su '126'  |es|Reponer dirección a '126'"sv,
-     .access = ddAccessTypeOnline, .body = resetDevice},
+     .access = ddAccessTypeOnline, .steps = kSendCode<2712>},
     {.id = Id::method_phys_factory_reset_device_specific,
      .label = "Reset (device specific)  |de|Rücksetzen (Gerätespezifisch)  |fr|Remise à zéro (spécifique à l'appareil)  |it|Reset (specifico per il tipo di dispositivo)  |es|Reset (específ. aparato)"sv,
-     .access = ddAccessTypeOnline, .body = resetDevice},
+     .access = ddAccessTypeOnline, .steps = kResetDeviceSpecific, .locals = kEntryLocals},
 };
 // clang-format on
-
-static_assert(std::size(kProcedures) == std::size(kResets));
 
 }  // namespace
 

@@ -33,29 +33,40 @@ constexpr auto kVariables = join(
     }));
 // clang-format on
 
-// The first byte is never part of the number.
+// Digits separated by other characters join into one number: "1.01." gives 101. Each use of
+// a byte asks the host anew. The first byte is never part of the number.
+constexpr ProcLocal kNumberLocal[] = {{"number"sv}};
+constexpr int kNumber = 0;
 constexpr Id kDigitBytes[] = {Id::phys_software_rev_001, Id::phys_software_rev_002, Id::phys_software_rev_003,
                               Id::phys_software_rev_004, Id::phys_software_rev_005};
+constexpr auto kIsDigit = [] {
+    std::array<ProcCondition, std::size(kDigitBytes)> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = both(test(get(kDigitBytes[i]), Cmp::Gt, k('0' - 1)), test(get(kDigitBytes[i]), Cmp::Lt, k('9' + 1)));
+    return out;
+}();
 
-// Digits separated by other characters join into one number: "1.01." gives 101. Each use of
-// a byte asks the host anew.
-void numericSoftwareRevision(MethodRun& run, const MethodRow&) {
-    int number = 0;
-    run.sendRead(Id::read_phys_software_rev_numeric);
-    for (Id byte : kDigitBytes) {
-        if (run.intValue(byte) < '0') continue;
-        if (run.intValue(byte) > '9') continue;
-        // Wraps like the 32-bit sum it is, whatever a host answers on the third read.
-        number = static_cast<int>(static_cast<unsigned>(number) * 10u + static_cast<unsigned>(run.intValue(byte)) -
-                                  static_cast<unsigned>('0'));
+// The number wraps like the 32-bit sum it is, whatever a host answers on the third read.
+constexpr auto kNumericRevision = [] {
+    constexpr std::size_t kPerByte = 5;
+    std::array<ProcStep, 1 + kPerByte * std::size(kDigitBytes) + 2> out{};
+    std::size_t at = 0;
+    out[at++] = sendRead(Id::read_phys_software_rev_numeric);
+    for (std::size_t i = 0; i < std::size(kDigitBytes); ++i) {
+        out[at++] = when(kIsDigit[i]);
+        out[at++] = let(kNumber, local(kNumber), Arith::Times, k(10));
+        out[at++] = let(kNumber, local(kNumber), Arith::Plus, get(kDigitBytes[i]));
+        out[at++] = let(kNumber, local(kNumber), Arith::Minus, k('0'));
+        out[at++] = endWhen();
     }
-    run.putInt(Id::phys_software_rev_numeric, number);
-    run.saveValues();
-}
+    out[at++] = put(Id::phys_software_rev_numeric, local(kNumber));
+    out[at++] = save();
+    return out;
+}();
 
 constexpr MethodRow kProcedures[] = {
     {.id = Id::GetNumericSoftwareRevision, .label = "GetNumericSoftwareRevision"sv, .access = ddAccessTypeOnline,
-     .body = numericSoftwareRevision},
+     .steps = kNumericRevision, .locals = kNumberLocal},
 };
 
 }  // namespace

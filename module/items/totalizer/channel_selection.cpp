@@ -103,7 +103,7 @@ constexpr auto kChannelSteps = join(channelSelection<T>(), unitStores<T>());
 constexpr int kVolumeFlow = 273, kMassFlow = 277, kCorrVolumeFlow = 398;
 
 // The slots the procedures read into; the procedures show no message, so the host never sees them.
-constexpr std::string_view kReadValues[] = {"a"sv, "b"sv, "c"sv, "d"sv, "e"sv};
+constexpr ProcLocal kReadValues[] = {{"a"sv}, {"b"sv}, {"c"sv}, {"d"sv}, {"e"sv}};
 constexpr ProcCondition slotIs(int slot, int channel) { return either(test(local(slot), Cmp::Eq, k(channel))); }
 constexpr ProcCondition kFirstIsVolumeFlow = slotIs(0, kVolumeFlow), kFirstIsMassFlow = slotIs(0, kMassFlow),
                         kFirstIsCorrVolumeFlow = slotIs(0, kCorrVolumeFlow), kSecondIsVolumeFlow = slotIs(1, kVolumeFlow),

@@ -1,8 +1,6 @@
 // A totalizer block's reset and preset: the control is sent once with the command and once more
 // with Totalize, so that the block counts again. After a new channel is chosen, the totalizer
 // unit becomes the first unit the new quantity offers.
-#include <algorithm>
-
 #include "items/forms/forms.h"
 #include "items/forms/procedure.h"
 #include "items/totalizer/lists.h"
@@ -16,42 +14,32 @@ namespace {
 
 constexpr int kTotalize = 0;
 
-void sendControl(MethodRun& run, Id control, Id writeControl, int command, std::string_view message) {
-    // The procedure's locals as the host sees them: the message buffer and its nominal length.
-    char sz[256] = {};
-    std::copy_n(message.data(), std::min(message.size(), sizeof sz - 1), sz);
-    const int iLen = 250;
-    const MethodRun::Locals locals = {{"sz", CDDCommonVariant(sz)}, {"iLen", CDDCommonVariant(iLen)}};
+// The procedure's locals as the host sees them: the message buffer and its nominal length.
+constexpr ProcLocal kMessageLocals[] = {{"sz"sv, LocalKind::Text, 255}, {"iLen"sv}};
+enum : int { kMessage, kMessageLength };
 
-    run.displayMessage(CStrPP(sz), locals);
-    run.putInt(control, command);
-    run.sendWrite(writeControl);
-    run.delayWithMessage(CStrPP(sz), locals);
-    run.putInt(control, kTotalize);
-    run.sendWrite(writeControl);
-    run.saveValues();
-}
+// The message shows the buffer, which holds either text whole.
+static_assert(kResetMessage.size() < 256 && kPresetMessage.size() < 256);
 
-template <const Totalizer& T>
-void reset(MethodRun& run, const MethodRow&) {
-    sendControl(run, T.id.set_tot, T.id.write_set_tot, 1, kResetMessage);
-}
-
-template <const Totalizer& T>
-void preset(MethodRun& run, const MethodRow&) {
-    sendControl(run, T.id.set_tot, T.id.write_set_tot, 2, kPresetMessage);
-}
+template <const Totalizer& T, int Command, const std::string_view& Message>
+constexpr ProcStep kSendControl[] = {
+    let(kMessage, text(Message)), let(kMessageLength, k(250)), message(Message),
+    put(T.id.set_tot, k(Command)), sendWrite(T.id.write_set_tot), delay(Message),
+    put(T.id.set_tot, k(kTotalize)), sendWrite(T.id.write_set_tot), save(),
+};
 
 template <const Totalizer& T>
 constexpr MethodRow kProcedures[] = {
-    {.id = T.id.reset_totalizer, .label = kResetLabel, .access = ddAccessTypeOnline, .body = reset<T>},
-    {.id = T.id.preset_totalizer, .label = kPresetLabel, .access = ddAccessTypeOnline, .body = preset<T>},
+    {.id = T.id.reset_totalizer, .label = kResetLabel, .access = ddAccessTypeOnline,
+     .steps = kSendControl<T, 1, kResetMessage>, .locals = kMessageLocals},
+    {.id = T.id.preset_totalizer, .label = kPresetLabel, .access = ddAccessTypeOnline,
+     .steps = kSendControl<T, 2, kPresetMessage>, .locals = kMessageLocals},
 };
 
 // ---- The unit of a newly chosen channel ----
 
 constexpr int kChannel = 0;  // the procedure's local: the channel chosen
-constexpr std::string_view kChannelLocal[] = {"channel"sv};
+constexpr ProcLocal kChannelLocal[] = {{"channel"sv}};
 constexpr ProcCondition kMassFlow = either(test(local(kChannel), Cmp::Eq, k(277)));
 constexpr ProcCondition kVolumeFlow = either(test(local(kChannel), Cmp::Eq, k(273)));
 constexpr ProcCondition kCorrVolumeFlow = either(test(local(kChannel), Cmp::Eq, k(398)));

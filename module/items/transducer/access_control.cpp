@@ -91,8 +91,8 @@ constexpr auto kVariables = join(kCodes, writableWhen(kAtCustomerOrServiceLevel)
 
 // The entered code becomes the access code; the level follows from comparing it with the
 // device's private code (read first) and with the service code.
-constexpr std::string_view kCodeLocal[] = {"code"sv};
-constexpr std::string_view kChoiceLocal[] = {"choice"sv};
+constexpr ProcLocal kCodeLocal[] = {{"code"sv}};
+constexpr ProcLocal kChoiceLocal[] = {{"choice"sv}};
 constexpr ProcCondition kIsPrivateCode = both(test(local(0), Cmp::Eq, get(Id::trans1_define_private_code)));
 constexpr ProcCondition kIsServiceCode = both(test(local(0), Cmp::Eq, k(kServiceCode)));
 constexpr ProcCondition kResetChosen = both(test(local(0), Cmp::Ne, k(0)));

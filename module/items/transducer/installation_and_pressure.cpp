@@ -121,16 +121,35 @@ constexpr Step kPressure[] = {
 
 // Puts the size of the chosen nominal diameter, in the chosen length unit, into the nominal
 // size. A unit or code without a size puts nothing.
-void syncNominalSize(MethodRun& run, const MethodRow&) {
-    const int unit = run.intValue(Id::trans1_nominal_size_units);
-    const int code = run.intValue(Id::trans1_nominal_diameter);
-    if (unit != kMillimetres && unit != kInches) return;
-    for (const Diameter& d : kDiameters)
-        if (d.code == code) run.putFloat(Id::trans1_nominal_size, unit == kMillimetres ? d.millimetres : d.inches);
+constexpr ProcLocal kSizeLocals[] = {{"unit"sv}, {"code"sv}};
+enum : int { kUnit, kCode };
+constexpr ProcCondition kInMillimetres = either(test(local(kUnit), Cmp::Eq, k(kMillimetres)));
+constexpr ProcCondition kInInches = either(test(local(kUnit), Cmp::Eq, k(kInches)));
+constexpr auto kIsDiameter = [] {
+    std::array<ProcCondition, std::size(kDiameters)> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = either(test(local(kCode), Cmp::Eq, k(kDiameters[i].code)));
+    return out;
+}();
+
+// One when per diameter, putting its size in the given unit.
+constexpr auto sizesIn(float Diameter::*size) {
+    std::array<ProcStep, 3 * std::size(kDiameters)> out{};
+    for (std::size_t i = 0; i < std::size(kDiameters); ++i) {
+        out[3 * i] = when(kIsDiameter[i]);
+        out[3 * i + 1] = putFloat(Id::trans1_nominal_size, real(kDiameters[i].*size));
+        out[3 * i + 2] = endWhen();
+    }
+    return out;
 }
 
+constexpr auto kSyncNominalSize = chain(
+    std::array{let(kUnit, get(Id::trans1_nominal_size_units)), let(kCode, get(Id::trans1_nominal_diameter)),
+               when(kInMillimetres)},
+    sizesIn(&Diameter::millimetres), std::array{endWhen(), when(kInInches)}, sizesIn(&Diameter::inches),
+    std::array{endWhen()});
+
 constexpr MethodRow kProcedures[] = {
-    {.id = Id::method_sync__nominal_diameter__with__nominal_size, .body = syncNominalSize},
+    {.id = Id::method_sync__nominal_diameter__with__nominal_size, .steps = kSyncNominalSize, .locals = kSizeLocals},
 };
 
 }  // namespace

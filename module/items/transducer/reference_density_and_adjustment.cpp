@@ -88,42 +88,37 @@ constexpr auto kAdjustment = join(
 
 // ---- Procedures ----
 
-struct DensityBand {
-    float delta, density, upper, lower, setPoint;
+// The working values, handed over to the message by these names.
+constexpr ProcLocal kBandLocals[] = {
+    {"fDelta"sv, LocalKind::Float}, {"f_trans1_density"sv, LocalKind::Float}, {"f_limit1"sv, LocalKind::Float},
+    {"f_limit2"sv, LocalKind::Float}, {"f_trans1_density_ref_value"sv, LocalKind::Float},
 };
+enum : int { kDelta, kDensity, kUpper, kLower, kSetPoint };
+
+// Only a set point strictly inside the band stays; one that is not a number is replaced too.
+constexpr ProcCondition kSetPointInBand =
+    both(test(local(kSetPoint), Cmp::Gt, local(kLower)), test(local(kSetPoint), Cmp::Lt, local(kUpper)));
 
 // Stores the band of plus and minus 10 % around the measured density; a set point on or
 // outside it is replaced by the density itself.
-DensityBand storeDensityBand(MethodRun& run) {
-    DensityBand b{};
-    b.density = run.floatValue(Id::trans1_density);
-    b.delta = static_cast<float>(b.density * 0.1);
-    b.upper = b.density + b.delta;
-    b.lower = b.density - b.delta;
-    run.putFloat(Id::trans1_density_ref_upper_range_value, b.upper);
-    run.putFloat(Id::trans1_density_ref_lower_range_value, b.lower);
-    b.setPoint = run.floatValue(Id::trans1_density_ref_value);
-    if (!(b.setPoint > b.lower) || !(b.setPoint < b.upper)) run.putFloat(Id::trans1_density_ref_value, b.density);
-    run.saveValues();
-    return b;
-}
-
-void recalculateDensityBand(MethodRun& run, const MethodRow&) { storeDensityBand(run); }
-
+constexpr auto kStoreDensityBand = std::to_array<ProcStep>({
+    let(kDensity, getFloat(Id::trans1_density)),
+    let(kDelta, local(kDensity), Arith::Times, real(0.1)),
+    let(kUpper, local(kDensity), Arith::Plus, local(kDelta)),
+    let(kLower, local(kDensity), Arith::Minus, local(kDelta)),
+    putFloat(Id::trans1_density_ref_upper_range_value, local(kUpper)),
+    putFloat(Id::trans1_density_ref_lower_range_value, local(kLower)),
+    let(kSetPoint, getFloat(Id::trans1_density_ref_value)),
+    when(kSetPointInBand), otherwise(), putFloat(Id::trans1_density_ref_value, local(kDensity)), endWhen(),
+    save(),
+});
 // The same, then the working values are shown to the user.
-void recalculateDensityBandAndShow(MethodRun& run, const MethodRow&) {
-    const DensityBand b = storeDensityBand(run);
-    run.displayMessage(CStrPP("In method"), {{"fDelta", CDDCommonVariant(b.delta)},
-                                             {"f_trans1_density", CDDCommonVariant(b.density)},
-                                             {"f_limit1", CDDCommonVariant(b.upper)},
-                                             {"f_limit2", CDDCommonVariant(b.lower)},
-                                             {"f_trans1_density_ref_value", CDDCommonVariant(b.setPoint)}});
-}
+constexpr auto kStoreAndShowDensityBand = chain(kStoreDensityBand, std::array{message("In method"sv)});
 
 // clang-format off
 constexpr MethodRow kDensityBandProcedures[] = {
-    {.id = Id::method_calculate_ref_density_range_with_value, .body = recalculateDensityBand},
-    {.id = Id::method_calculate_ref_density_range,            .body = recalculateDensityBandAndShow},
+    {.id = Id::method_calculate_ref_density_range_with_value, .steps = kStoreDensityBand,        .locals = kBandLocals},
+    {.id = Id::method_calculate_ref_density_range,            .steps = kStoreAndShowDensityBand, .locals = kBandLocals},
 };
 // The device's answer to a start is read back right after it was written.
 constexpr MethodRow kReadBackProcedures[] = {
