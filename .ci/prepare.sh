@@ -2,7 +2,7 @@
 # Sourced with ROOT set to the checkout; BUILD_DIR may name the build directory.
 
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
-PACKAGES=(cmake make g++ libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev)
+PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev)
 
 install_missing_packages() {
     local missing=()
@@ -26,7 +26,11 @@ configure_and_build() {
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
     [ $# -gt 0 ] && shift
     targets=("$@")
-    cmake -S "$ROOT" -B "$BUILD_DIR" "${options[@]}"
+    # Ninja starts every compile as soon as it can, across targets; a build directory keeps
+    # the generator it was first configured with.
+    local generator=()
+    [ -f "$BUILD_DIR/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" "${options[@]}"
     local build=(cmake --build "$BUILD_DIR" --parallel "$(nproc)")
     [ ${#targets[@]} -gt 0 ] && build+=(--target "${targets[@]}")
     "${build[@]}"

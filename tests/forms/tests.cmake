@@ -2,8 +2,8 @@ dtm_test(forms_tests
     SOURCES forms_test.cpp command_table_test.cpp host_operations_test.cpp relations_test.cpp conditions_test.cpp checks_test.cpp calculated_types_test.cpp vocabulary_test.cpp procedure_test.cpp
     LIBS dtm_module_objs refhost)
 
-# Malformed descriptions: each fault is its own target, left out of the build; its test builds
-# it and passes when the compiler refuses it with the fault's own message. Fault 0 is the same
+# Malformed descriptions: each fault's test runs the compiler on the source with the fault
+# switched on and passes when it refuses it with the fault's own message. Fault 0 is the same
 # source without a fault and builds with everything else.
 set(DTM_MALFORMED_FAULTS
   "1:no member of that name"
@@ -18,19 +18,19 @@ set(DTM_MALFORMED_FAULTS
   "10:a row names an item of another kind"
   "11:Else or EndIf without If"
   "12:Select without EndSelect")
-function(dtm_malformed_target name fault)
-  add_library(${name} OBJECT ${CMAKE_CURRENT_LIST_DIR}/malformed.cpp)
-  target_compile_definitions(${name} PRIVATE FAULT=${fault})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/module)
-  target_link_libraries(${name} PRIVATE ddlib)
-endfunction()
-dtm_malformed_target(forms_malformed_0 0)
+add_library(forms_malformed_0 OBJECT ${CMAKE_CURRENT_LIST_DIR}/malformed.cpp)
+target_compile_definitions(forms_malformed_0 PRIVATE FAULT=0)
+target_include_directories(forms_malformed_0 PRIVATE ${PROJECT_SOURCE_DIR}/module)
+target_link_libraries(forms_malformed_0 PRIVATE ddlib)
+# The faults are all found before code generation, and the build tree is left alone, so the
+# tests can run side by side.
+set(DTM_MALFORMED_INCLUDES "-I$<JOIN:$<TARGET_PROPERTY:forms_malformed_0,INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>")
 foreach(entry IN LISTS DTM_MALFORMED_FAULTS)
   string(REGEX MATCH "^[0-9]+" fault "${entry}")
   string(REGEX REPLACE "^[0-9]+:" "" message "${entry}")
-  dtm_malformed_target(forms_malformed_${fault} ${fault})
-  set_target_properties(forms_malformed_${fault} PROPERTIES EXCLUDE_FROM_ALL TRUE EXCLUDE_FROM_DEFAULT_BUILD TRUE)
   add_test(NAME MalformedDescription.Fault${fault}
-           COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target forms_malformed_${fault})
+           COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -DFAULT=${fault} ${DTM_MALFORMED_INCLUDES}
+                   ${CMAKE_CURRENT_LIST_DIR}/malformed.cpp
+           COMMAND_EXPAND_LISTS)
   set_tests_properties(MalformedDescription.Fault${fault} PROPERTIES PASS_REGULAR_EXPRESSION "${message}")
 endforeach()

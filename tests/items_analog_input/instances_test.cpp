@@ -55,9 +55,9 @@ TEST_F(InstancesTest, EachBlockListsItsOwnUnitsAroundItsUnitText) {
         EXPECT_EQ(unit->getTypeInfo()->defaultValue()->getInt(), c.defaultUnit);
         EXPECT_EQ(unit->getTypeInfo()->maxEnumIndex(), c.maxEnumIndex);
         for (const CDDEnumerator& e : unit->getTypeInfo()->enumerators().items()) {
-            if (e.getValue() == 1995) EXPECT_EQ(e.getDescription().str(), "own unit");
-            if (e.getValue() == 1524) EXPECT_EQ(e.getHelp().str(), " unit_1524_help");
-            if (e.getValue() == 34405) EXPECT_EQ(e.getDescription().str(), "kg/Nl");
+            if (e.getValue() == 1995) { EXPECT_EQ(e.getDescription().str(), "own unit"); }
+            if (e.getValue() == 1524) { EXPECT_EQ(e.getHelp().str(), " unit_1524_help"); }
+            if (e.getValue() == 34405) { EXPECT_EQ(e.getDescription().str(), "kg/Nl"); }
         }
 
         auto channel = variable(c.block->id.channel);

@@ -35,7 +35,7 @@ TEST_F(Variables, BuiltTypeAndClassAreTheRegisteredOnes) {
         EXPECT_EQ(var->getTypeInfo()->getCode(), row.registeredType);
         EXPECT_EQ(var->classBits().mask(), row.classMask);
         ASSERT_TRUE(var->label().has_value());
-        if (std::find(readers.begin(), readers.end(), id) == readers.end()) EXPECT_TRUE(host().transcript.empty());
+        if (std::find(readers.begin(), readers.end(), id) == readers.end()) { EXPECT_TRUE(host().transcript.empty()); }
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(Variables, FixedRowsInTheDeviceOrder) {
         EXPECT_EQ(enumValues(*var), c.values);
         EXPECT_EQ(var->getTypeInfo()->maxEnumIndex(), c.maxIndex);
         for (const CDDEnumerator& e : var->getTypeInfo()->enumerators().items())
-            if (c.id != Id::trans1_unit_corr_vol_flow) EXPECT_EQ(e.getHelp().str(), "") << e.getValue();
+            if (c.id != Id::trans1_unit_corr_vol_flow) { EXPECT_EQ(e.getHelp().str(), "") << e.getValue(); }
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(Variables, LabelsAndHelpsAsTheDeviceShowsThem) {
         EXPECT_EQ(var->label()->str(), *c.label);
         if (c.id == Id::phys_ident_number_verweis_VH) continue;
         EXPECT_EQ(var->help().has_value(), c.help.has_value());
-        if (c.help && var->help()) EXPECT_EQ(var->help()->str(), *c.help);
+        if (c.help && var->help()) { EXPECT_EQ(var->help()->str(), *c.help); }
     }
     // The ident-number help: English first, then German, French, Italian and Spanish.
     const std::string help = variable(Id::phys_ident_number_verweis)->help()->str();

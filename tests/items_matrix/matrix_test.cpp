@@ -68,7 +68,7 @@ TEST_F(MatrixTest, MembersPointToTheirOwnTargetsWithTheirOwnTexts) {
     for (const MemberCase& k : cases) {
         SCOPED_TRACE(k.name);
         const CDDMember& m = memberOf(*c, k.name);
-        if (k.target != Id{}) EXPECT_EQ(m.getDefinition().getID(), static_cast<DDLong>(k.target));
+        if (k.target != Id{}) { EXPECT_EQ(m.getDefinition().getID(), static_cast<DDLong>(k.target)); }
         EXPECT_EQ(m.getDescription(), CStrPP(k.description));
     }
     EXPECT_NE(memberOf(*c, "std_DevMat_V3H2").getDefinition().getID(),

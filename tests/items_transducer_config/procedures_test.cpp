@@ -273,7 +273,7 @@ TEST_F(HostItemsTest, NominalDiameterPutsItsSizeInTheChosenUnit) {
         Calls expected = {{"getIntValue", "trans1_nominal_size_units"}, {"getIntValue", "trans1_nominal_diameter"}};
         if (c.size) expected.push_back({"putFloatValue", "trans1_nominal_size=" + text(*c.size)});
         EXPECT_EQ(statements(), expected);
-        if (c.size) EXPECT_EQ(stored(Id::trans1_nominal_size).getFloat(), *c.size);
+        if (c.size) { EXPECT_EQ(stored(Id::trans1_nominal_size).getFloat(), *c.size); }
     }
 }
 

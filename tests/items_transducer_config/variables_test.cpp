@@ -366,7 +366,7 @@ TEST_F(ConfigTest, FormatsAndUnitsAsShown) {
         EXPECT_EQ(var->getTypeInfo()->displayFormat()->str(), c.display);
         EXPECT_EQ(var->getTypeInfo()->editFormat()->str(), c.edit);
         ASSERT_EQ(var->constantUnit().has_value(), c.unit.has_value());
-        if (c.unit) EXPECT_EQ(var->constantUnit()->str(), *c.unit);
+        if (c.unit) { EXPECT_EQ(var->constantUnit()->str(), *c.unit); }
     }
 }
 
@@ -443,7 +443,7 @@ TEST_F(ConfigTest, CorrectedValuesAreListedOnlyOnTheVeredo83) {
             auto menu = calc<CDDMenu>(c.menu, 2);
             const auto& items = menu->getMenuItems()->items();
             ASSERT_EQ(items.size(), listed ? 1u : 0u) << name(c.menu) << " " << variant;
-            if (listed) EXPECT_EQ(items[0].definition()->getName().str(), name(c.value));
+            if (listed) { EXPECT_EQ(items[0].definition()->getName().str(), name(c.value)); }
             EXPECT_TRUE(menu->label().has_value());
             EXPECT_EQ(menu->access(), ddAccessTypeOffline);
             EXPECT_EQ(host().transcript, readsOf({Id::phys_measid}, 2));

@@ -1,0 +1,1 @@
+// Builds the headers the tests share once; see tests/CMakeLists.txt.
