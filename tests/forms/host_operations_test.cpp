@@ -1,5 +1,5 @@
 // The host operations of later procedures: abort registration, abort with a message, the action
-// value as a long, identifier-array locals; and dtmhost's --action.
+// value as a long into a long local; and dtmhost's --action.
 #include <gtest/gtest.h>
 
 #include "built_module.h"
@@ -8,28 +8,26 @@
 namespace {
 
 using dtm::Id;
-using dtm::forms::MethodRow;
-using dtm::forms::MethodRun;
+using namespace dtm::forms;
 using refhost::Call;
 using Calls = std::vector<Call>;
 
-void registerThenAbort(MethodRun& run, const MethodRow&) {
-    run.registerAbortMethod(Id::meth_abort);
-    run.putInt(Id::CommError_Delay_Write, 1);
-    run.abortWithMessage(CStrPP("Stop |de|Halt"));
-    run.saveValues();  // never reached
-}
+constexpr ProcStep kRegisterThenAbort[] = {
+    registerAbort(Id::meth_abort),
+    put(Id::CommError_Delay_Write, k(1)),
+    abortWithMessage("Stop |de|Halt"sv),
+    save(),  // never reached
+};
 
-void actionLongToLocals(MethodRun& run, const MethodRow&) {
-    const DDLong ids[2] = {run.actionLongValue(), 9};
-    run.displayMessage(CStrPP("Ids"), {{"var_id", CDDCommonVariant(&ids[0])}});
-}
+constexpr ProcLocal kIdLocal[] = {{"var_id"sv, LocalKind::Long}};
+constexpr ProcStep kActionLongToLocal[] = {let(0, actionLong()), message("Ids"sv)};
 
 class HostOperations : public testsupport::SharedModuleTest<> {
 protected:
-    DDLong runBody(dtm::forms::MethodBody body, bool suppressAbort) {
+    DDLong runSteps(std::span<const ProcStep> steps, std::span<const ProcLocal> locals, bool suppressAbort) {
         CDDMethod method(def(Id::std_Save));
-        return dtm::forms::runMethod(ac(), 3, &method, 0, suppressAbort, body, MethodRow{.id = Id::std_Save});
+        return runMethod(ac(), 3, &method, 0, suppressAbort,
+                         MethodRow{.id = Id::std_Save, .steps = steps, .locals = locals});
     }
 };
 
@@ -37,7 +35,7 @@ TEST_F(HostOperations, AbortWithMessageLeavesAtOnceWithoutAbortCheck) {
     for (bool suppressAbort : {false, true}) {
         host().transcript.clear();
         host().script.abortAtCheck = 1;
-        EXPECT_EQ(runBody(registerThenAbort, suppressAbort), -2);
+        EXPECT_EQ(runSteps(kRegisterThenAbort, {}, suppressAbort), -2);
         const Calls expected = {{"createMethodServices", "3"},
                                 {"beginMethod", "std_Save context=3 argument=0"},
                                 {"registerAbortMethod", "meth_abort"},
@@ -50,9 +48,9 @@ TEST_F(HostOperations, AbortWithMessageLeavesAtOnceWithoutAbortCheck) {
     host().script.abortAtCheck = 0;
 }
 
-TEST_F(HostOperations, ActionLongValueAndIdentifierArrayLocal) {
+TEST_F(HostOperations, ActionLongValueIntoALongLocal) {
     host().script.actionValue = -70000;
-    EXPECT_EQ(runBody(actionLongToLocals, false), 0);
+    EXPECT_EQ(runSteps(kActionLongToLocal, kIdLocal, false), 0);
     host().script.actionValue = 0;
     const Calls expected = {{"createMethodServices", "3"},
                             {"beginMethod", "std_Save context=3 argument=0"},

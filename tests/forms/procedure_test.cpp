@@ -85,14 +85,13 @@ protected:
         set(kB, CDDCommonVariant(b));
         CDDMethod method(def(Id::std_Save));
         host().transcript.clear();
-        EXPECT_EQ(runMethod(ac(), 0, &method, 0, false, runProcedureSteps, kRow), 0);
+        EXPECT_EQ(runMethod(ac(), 0, &method, 0, false, kRow), 0);
         const Calls& t = host().transcript;
         return Calls(t.begin() + 2, t.end() - 1);
     }
 };
 
 Call get(Id v) { return {"getIntValue", dtm::itemName(v).data()}; }
-std::string name(Id v) { return std::string(dtm::itemName(v)); }
 Call put(Id v, int x) { return {"putIntValue", std::string(dtm::itemName(v)) + "=" + std::to_string(x)}; }
 
 TEST_F(ProcedureStream, FirstTestDecidesEitherAndTheOtherwiseBranchRunsWhenNoTestHolds) {
@@ -113,7 +112,7 @@ TEST_F(ProcedureStream, ActionValueIsPutAndAFloatReadLeavesItsVariableAlone) {
     host().script.actionValue = 7;
     CDDMethod method(def(Id::std_Save));
     host().transcript.clear();
-    EXPECT_EQ(runMethod(ac(), 0, &method, 0, false, runProcedureSteps, kActionRow), 0);
+    EXPECT_EQ(runMethod(ac(), 0, &method, 0, false, kActionRow), 0);
     const Calls& t = host().transcript;
     EXPECT_EQ(Calls(t.begin() + 2, t.end() - 1),
               (Calls{{"getActionIntValue", ""}, put(kA, 7), {"getFloatValue", dtm::itemName(kFloat).data()},
@@ -141,7 +140,7 @@ TEST_F(ProcedureStream, LocalsOfEachKindComputeAndAreHandedOverAsTheyAre) {
     set(kFloat, CDDCommonVariant(2.5f));
     CDDMethod method(def(Id::std_Save));
     host().transcript.clear();
-    EXPECT_EQ(runMethod(ac(), 0, &method, 0, false, runProcedureSteps, kTypedRow), 0);
+    EXPECT_EQ(runMethod(ac(), 0, &method, 0, false, kTypedRow), 0);
     const std::string locals =
         "count=-2147483648 ratio=0.25 id=" + std::to_string(dtm::num(kA)) + " note=\"ab-214\"";
     const Calls& t = host().transcript;
@@ -169,7 +168,7 @@ constexpr MethodRow kLeaveRow{.id = Id::std_Save, .steps = kLeave};
 TEST_F(ProcedureStream, AbortLeavesForTheAbortPathAtOnce) {
     CDDMethod method(def(Id::std_Save));
     host().transcript.clear();
-    EXPECT_EQ(runMethod(ac(), 0, &method, 0, false, runProcedureSteps, kLeaveRow), -2);
+    EXPECT_EQ(runMethod(ac(), 0, &method, 0, false, kLeaveRow), -2);
     const Calls& t = host().transcript;
     EXPECT_EQ(Calls(t.begin() + 2, t.end()), (Calls{put(kA, 1), {"putMethodResult", "-2"}, {"endMethod", "-2"}}));
 }

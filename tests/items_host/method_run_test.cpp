@@ -6,32 +6,35 @@
 namespace hostitems {
 namespace {
 
-using dtm::forms::MethodRow;
-using dtm::forms::MethodRun;
+using namespace dtm::forms;
 
 // A procedure with each operation that is followed by the abort check, and some that are not.
-void everyCheckedOperation(MethodRun& run, const MethodRow&) {
-    const int answer = run.displayMessage(CStrPP("Start?"), {{"iLen", CDDCommonVariant(3)}, {"sz", CDDCommonVariant("ab")}});
-    run.delayWithMessage(CStrPP("Wait"));
-    run.editVariableValue(CStrPP("Enter"), Id::CommError_Delay_Read, {{"iAnswer", CDDCommonVariant(answer)}});
-    run.variableId(Id::CommError_Delay_Read);
-    run.sendRead(Id::read__TRV__software_rev);
-    run.putInt(Id::CommError_Delay_Write, 5);
-    run.sendWrite(Id::read__TRV__phys_ident_number);
-    run.displayMessageNoWait(CStrPP("Done"));
-    run.saveValues();
-}
+constexpr ProcLocal kLocals[] = {{"iLen"sv}, {"sz"sv, LocalKind::Text, 8}};
+// clang-format off
+constexpr ProcStep kEveryCheckedOperation[] = {
+    let(0, k(3)), let(1, text("ab"sv)),
+    message("Start?"sv),
+    delay("Wait"sv),
+    editValue("Enter"sv, Id::CommError_Delay_Read),
+    discard(variableId(Id::CommError_Delay_Read)),
+    sendRead(Id::read__TRV__software_rev),
+    put(Id::CommError_Delay_Write, k(5)),
+    sendWrite(Id::write_phys_factory_reset),
+    messageNoWait(text("Done"sv)),
+    save(),
+};
+// clang-format on
 
-const MethodRow kTestRow{.id = Id::std_Save};
+const MethodRow kTestRow{.id = Id::std_Save, .steps = kEveryCheckedOperation, .locals = kLocals};
 
 const Calls kStatements = {
     {"setMethodLocals", "iLen=3 sz=\"ab\""},
     {"displayMessage", "Start? flags=0"},
     {"isAbortPending", "false"},
-    {"setMethodLocals", ""},
+    {"setMethodLocals", "iLen=3 sz=\"ab\""},
     {"delayWithMessage", "1 Wait flags=0"},
     {"isAbortPending", "false"},
-    {"setMethodLocals", "iAnswer=7"},
+    {"setMethodLocals", "iLen=3 sz=\"ab\""},
     {"editVariableValue", "CommError_Delay_Read Enter flags=0"},
     {"isAbortPending", "false"},
     {"getVariableId", "CommError_Delay_Read"},
@@ -39,7 +42,7 @@ const Calls kStatements = {
     {"sendReadCommand", "read__TRV__software_rev"},
     {"isAbortPending", "false"},
     {"putIntValue", "CommError_Delay_Write=5"},
-    {"sendWriteCommand", "read__TRV__phys_ident_number"},
+    {"sendWriteCommand", "write_phys_factory_reset"},
     {"isAbortPending", "false"},
     {"displayMessageNoWait", "Done flags=0"},
     {"saveValues", ""},
@@ -48,9 +51,8 @@ const Calls kStatements = {
 class MethodRunProtocol : public HostItemsTest {
 protected:
     DDLong runTestBody(bool suppressAbort) {
-        host().script.answers = {7};
         CDDMethod method(def(Id::std_Save));
-        return dtm::forms::runMethod(ac(), 2, &method, 5, suppressAbort, everyCheckedOperation, kTestRow);
+        return runMethod(ac(), 2, &method, 5, suppressAbort, kTestRow);
     }
 };
 

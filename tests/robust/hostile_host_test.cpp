@@ -419,11 +419,9 @@ TEST_F(Hostile, AbortWhoseResultThrowsStillEnds) {
     HostileHost& host = arm(Fault::None);
     host.servicesThrow = {{"putMethodResult", Throw::Error}};
     CDDMethod method(def(Id::std_Save));
-    const dtm::forms::MethodRow row{.id = Id::std_Save};
-    const auto abortAtOnce = [](dtm::forms::MethodRun&, const dtm::forms::MethodRow&) {
-        throw dtm::forms::MethodAborted{};
-    };
-    EXPECT_EQ(dtm::forms::runMethod(m_.ac, kContext, &method, 0, false, abortAtOnce, row), -2);
+    static constexpr dtm::forms::ProcStep kAbortAtOnce[] = {dtm::forms::abortAtOnce()};
+    const dtm::forms::MethodRow row{.id = Id::std_Save, .steps = kAbortAtOnce};
+    EXPECT_EQ(dtm::forms::runMethod(m_.ac, kContext, &method, 0, false, row), -2);
     EXPECT_EQ(opsOf(host.transcript),
               (std::vector<std::string>{"createMethodServices", "beginMethod", "putMethodResult", "endMethod"}));
     EXPECT_EQ(host.servicesAlive, 0);

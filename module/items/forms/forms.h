@@ -1,11 +1,9 @@
 // The item forms: one engine each for variables and menus (step streams), commands (rows)
-// and methods (rows with a procedure body run through the host's method services).
+// and methods (rows with a statement stream run through the host's method services).
 #pragma once
 
-#include <initializer_list>
 #include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "catalogue/command_table.h"
@@ -159,22 +157,15 @@ std::vector<ItemBinding> bindCollections(CheckedRows<CollectionRow, checkCollect
 
 // ---- Methods ----
 
-class MethodRun;
-struct MethodRow;
-using MethodBody = void (*)(MethodRun& run, const MethodRow& row);
-
 struct MethodRow {
     Id id{};
     std::string_view label;  // "" for none; set once
     enumDDMethodClass classBit = ddMethodClass14;
     enumDDAccessType access = ddAccessTypeOffline;
-    MethodBody body = nullptr;  // nullptr: the procedure has no statements
-    std::string_view help;      // set only where hasHelp
+    std::string_view help;  // set only where hasHelp
     bool hasHelp = false;
-    // Parameters of a family body (source and target of a copy, and the like).
-    Id source{}, target{};
-    // A body as a statement stream (procedure.h), run when no body function is given, and the
-    // procedure's locals in declaration order.
+    // The procedure's statements (procedure.h), none for a procedure that does nothing, and its
+    // locals in declaration order.
     std::span<const ProcStep> steps{};
     std::span<const ProcLocal> locals{};
 };
@@ -216,15 +207,11 @@ public:
     void saveValues() { services_->saveValues(); }
     CStrPP valueText(DDLong value);
 
-    // The procedure's locals by name, handed over before a message.
-    using Locals = std::initializer_list<std::pair<const char*, CDDCommonVariant>>;
-    int displayMessage(const CStrPP& text, Locals locals = {});
-    // The same with locals collected at run time; the collection passes to the host.
-    int displayMessageWithLocals(const CStrPP& text, CVBCollection* locals);
+    // The procedure's locals by name pass to the host, which owns the collection, before the
+    // message, the delay or the prompt.
+    int displayMessage(const CStrPP& text, CVBCollection* locals);
     void displayMessageNoWait(const CStrPP& text);
-    void delayWithMessage(const CStrPP& text, Locals locals = {});
     void delayWithMessage(const CStrPP& text, CVBCollection* locals);
-    int editVariableValue(const CStrPP& prompt, Id variable, Locals locals = {});
     int editVariableValue(const CStrPP& prompt, Id variable, CVBCollection* locals);
     DDLong variableId(Id variable);
     void sendRead(Id command);
@@ -236,7 +223,6 @@ public:
     [[noreturn]] void abortWithMessage(const CStrPP& text);
 
 private:
-    void handOverLocals(Locals locals);
     void abortCheck();
 
     AttributeCalculation& ac_;
@@ -246,9 +232,9 @@ private:
     OwnedTemporaries temporaries_;
 };
 
-// The frame of every body: services, begin, statements, abort handler, tail.
+// The frame of every procedure: services, begin, the row's statements, abort handler, tail.
 DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
-                 MethodBody body, const MethodRow& row);
+                 const MethodRow& row);
 
 // Runs the row's statement stream (procedure.h).
 void runProcedureSteps(MethodRun& run, const MethodRow& row);

@@ -1,4 +1,4 @@
-// Method attributes and the run protocol every procedure body follows.
+// Method attributes and the run protocol every procedure follows.
 #include <memory>
 
 #include "items/forms/forms.h"
@@ -60,20 +60,7 @@ CStrPP MethodRun::valueText(DDLong value) {
     return CStrPP(statement_.getCharString());
 }
 
-void MethodRun::handOverLocals(Locals locals) {
-    auto* collection = new CVBCollection;
-    for (const auto& [localName, value] : locals) collection->Add(CStrPP(localName), value);
-    services_->setMethodLocals(collection);
-}
-
-int MethodRun::displayMessage(const CStrPP& text, Locals locals) {
-    handOverLocals(locals);
-    statement_ = CDDCommonVariant(services_->displayMessage(text, 0));
-    abortCheck();
-    return statement_.getInt();
-}
-
-int MethodRun::displayMessageWithLocals(const CStrPP& text, CVBCollection* locals) {
+int MethodRun::displayMessage(const CStrPP& text, CVBCollection* locals) {
     services_->setMethodLocals(locals);
     statement_ = CDDCommonVariant(services_->displayMessage(text, 0));
     abortCheck();
@@ -81,12 +68,6 @@ int MethodRun::displayMessageWithLocals(const CStrPP& text, CVBCollection* local
 }
 
 void MethodRun::displayMessageNoWait(const CStrPP& text) { services_->displayMessageNoWait(text, 0); }
-
-void MethodRun::delayWithMessage(const CStrPP& text, Locals locals) {
-    handOverLocals(locals);
-    services_->delayWithMessage(1, text, 0);
-    abortCheck();
-}
 
 void MethodRun::delayWithMessage(const CStrPP& text, CVBCollection* locals) {
     services_->setMethodLocals(locals);
@@ -96,13 +77,6 @@ void MethodRun::delayWithMessage(const CStrPP& text, CVBCollection* locals) {
 
 int MethodRun::editVariableValue(const CStrPP& prompt, Id variable, CVBCollection* locals) {
     services_->setMethodLocals(locals);
-    statement_ = CDDCommonVariant(services_->editVariableValue(prompt, 0, name(variable)));
-    abortCheck();
-    return statement_.getInt();
-}
-
-int MethodRun::editVariableValue(const CStrPP& prompt, Id variable, Locals locals) {
-    handOverLocals(locals);
     statement_ = CDDCommonVariant(services_->editVariableValue(prompt, 0, name(variable)));
     abortCheck();
     return statement_.getInt();
@@ -146,7 +120,7 @@ void attempt(Op op) noexcept {
 }  // namespace
 
 DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
-                 MethodBody body, const MethodRow& row) {
+                 const MethodRow& row) {
     HostContext& host = answered(ac.host());
     // Owned by the run; released however the run ends. Without one nothing runs.
     std::unique_ptr<MethodServices> services(host.createMethodServices(context));
@@ -154,7 +128,7 @@ DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DD
     MethodRun run(ac, context, method, callArgument, suppressAbort, services.get());
     try {
         services->beginMethod(context, &host, method->getcDefinition(), callArgument);
-        if (body) body(run, row);
+        runProcedureSteps(run, row);
     } catch (const MethodAborted&) {
         attempt([&] { services->putMethodResult(-2); });
     } catch (...) {
@@ -185,8 +159,7 @@ CDDObject* calcMethod(AttributeCalculation& ac, DDLong context, CDDObject* objec
 DDLong execMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
                   const void* rowPtr) {
     const auto& row = *static_cast<const MethodRow*>(rowPtr);
-    const MethodBody body = row.body ? row.body : row.steps.empty() ? nullptr : runProcedureSteps;
-    return runMethod(ac, context, method, callArgument, suppressAbort, body, row);
+    return runMethod(ac, context, method, callArgument, suppressAbort, row);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ private:
         }
         case ProcOp::Discard: value(s.value); break;
         case ProcOp::RegisterAbort: run_.registerAbortMethod(s.id); break;
-        case ProcOp::Message: run_.displayMessageWithLocals(CStrPP(s.text), locals()); break;
+        case ProcOp::Message: run_.displayMessage(CStrPP(s.text), locals()); break;
         case ProcOp::Delay: run_.delayWithMessage(CStrPP(s.text), locals()); break;
         case ProcOp::EditValue: run_.editVariableValue(CStrPP(s.text), s.id, locals()); break;
         case ProcOp::MessageNoWait: run_.displayMessageNoWait(value(s.value).getString()); break;

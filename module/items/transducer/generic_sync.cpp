@@ -41,7 +41,7 @@ Operand resolve(AttributeCalculation& ac, DDLong context, const CDDNamedVariant&
         readCurrentValue(ac, context, current, static_cast<Id>(parameter.getValue().getInt())));
 }
 
-void abortAtOnce(MethodRun&, const MethodRow&) { throw MethodAborted{}; }
+constexpr ProcStep kAbortAtOnce[] = {abortAtOnce()};
 
 // The execute wrapper: resolves the operands, then runs the (empty) procedure. A definition
 // without two usable parameters is reported, and its run ends through the abort handler.
@@ -53,12 +53,14 @@ DDLong execWithNamedParameters(AttributeCalculation& ac, DDLong context, CDDMeth
     if (!usable(parameters)) {
         ac.reportFailure(concatStrings(CStrPP(":   0,  0 : illegal named parameters (execute) for object "),
                                        method->getcDefinition()->getName()));
-        return runMethod(ac, context, method, callArgument, suppressAbort, abortAtOnce, row);
+        MethodRow failed = row;
+        failed.steps = kAbortAtOnce;
+        return runMethod(ac, context, method, callArgument, suppressAbort, failed);
     }
     const CDDNamedVariant* first = parameters.getBegin();
     [[maybe_unused]] const Operand a = resolve<Operand>(ac, context, *first);
     [[maybe_unused]] const Operand b = resolve<Operand>(ac, context, *parameters.getNext(first));
-    return runMethod(ac, context, method, callArgument, suppressAbort, row.body, row);
+    return runMethod(ac, context, method, callArgument, suppressAbort, row);
 }
 
 // clang-format off
