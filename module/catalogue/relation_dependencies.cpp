@@ -1,7 +1,7 @@
 // The relation dependency sets: for every variable, the relations the host evaluates again
 // when the variable's value changes.
 #include <array>
-#include <memory>
+#include <cstdint>
 #include <span>
 
 #include "catalogue/item_facts.h"
@@ -42,15 +42,35 @@ constexpr bool everyVariableOnce() {
 }
 static_assert(everyVariableOnce(), "every variable is handed over exactly once");
 
+// The relations of each variable in table order, found by the variable's id: those of
+// variable v are kByVariable[kFirstOf[v]] up to kByVariable[kFirstOf[v + 1]].
+constexpr std::size_t kDependencyCount = std::size(kRelationDependencies);
+static_assert(kDependencyCount <= UINT16_MAX, "positions fit the index");
+
+constexpr std::array<std::uint16_t, kTableSize + 1> kFirstOf = [] {
+    std::array<std::uint16_t, kTableSize + 1> first{};
+    for (const RelationDependency& d : kRelationDependencies) ++first[static_cast<std::size_t>(num(d.variable)) + 1];
+    for (std::size_t i = 1; i < first.size(); ++i) first[i] = static_cast<std::uint16_t>(first[i] + first[i - 1]);
+    return first;
+}();
+
+constexpr std::array<Id, kDependencyCount> kByVariable = [] {
+    std::array<Id, kDependencyCount> relations{};
+    std::array<std::uint16_t, kTableSize + 1> next = kFirstOf;
+    for (const RelationDependency& d : kRelationDependencies)
+        relations[next[static_cast<std::size_t>(num(d.variable))]++] = d.relation;
+    return relations;
+}();
+
 // One run fetches the container once, at its start.
 void handOverRun(const AttributeCalculation& ac, std::span<const Id> run) {
     DefinitionContainer& container = ac.container();
     for (Id variable : run) {
-        const auto relations = std::make_unique<CDDDefinitionSet>();
-        for (const RelationDependency& d : kRelationDependencies)
-            if (d.variable == variable) relations->Insert(ac.definition(d.relation));
+        const auto v = static_cast<std::size_t>(num(variable));
+        CDDDefinitionSet relations;
+        for (std::size_t i = kFirstOf[v]; i < kFirstOf[v + 1]; ++i) relations.Insert(ac.definition(kByVariable[i]));
         // Also when empty: an empty set tells the host that nothing depends on the variable.
-        container.putDependentRelations(ac.definition(variable), relations.get());
+        container.putDependentRelations(ac.definition(variable), &relations);
     }
 }
 

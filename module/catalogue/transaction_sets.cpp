@@ -1,7 +1,5 @@
 // The command transaction sets: for every command, the host learns which variables its
 // transaction 0 sends (request) and receives (reply) without calculating the command.
-#include <memory>
-
 #include "catalogue/command_table.h"
 #include "frame/attribute_calculation.h"
 
@@ -10,16 +8,15 @@ namespace dtm {
 namespace {
 
 void handOver(const AttributeCalculation& ac, const commands::Command& row) {
-    const auto transaction = std::make_unique<CDDTransactionRef>(0, ac.definition(row.id));
-    const auto request = std::make_unique<CDDDefinitionSet>();
-    const auto reply = std::make_unique<CDDDefinitionSet>();
-    CDDDefinitionSet& filled = row.read() ? *reply : *request;
+    const CDDTransactionRef transaction(0, ac.definition(row.id));
+    CDDDefinitionSet request, reply;
+    CDDDefinitionSet& filled = row.read() ? reply : request;
     // Constants carry no variable; a variable that two data items take stands twice.
     for (const commands::DataItem& d : row.dataItems())
         if (!d.constant) filled.Insert(ac.definition(d.variable));
     // Both sets go over, the empty one too; the container copies what it keeps.
-    ac.container().putTransactionRequestSet(*transaction, request.get());
-    ac.container().putTransactionReplySet(*transaction, reply.get());
+    ac.container().putTransactionRequestSet(transaction, &request);
+    ac.container().putTransactionReplySet(transaction, &reply);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "frame/attribute_calculation.h"
 
-#include <memory>
-
 #include "frame/helpers.h"
 #include "validity/validity.h"
 
@@ -31,20 +29,28 @@ bool isObjectOfKind(CDDObject* object, ItemKind kind) {
 
 AttributeCalculation::AttributeCalculation() = default;
 
-AttributeCalculation::~AttributeCalculation() {
-    for (CDDDefinition* d : definitions_) delete d;
-    host_ = nullptr;
+AttributeCalculation::~AttributeCalculation() { host_ = nullptr; }
+
+void AttributeCalculation::attachHost(HostContext* host) { host_ = host; }
+
+const std::array<ItemBinding, kTableSize>& AttributeCalculation::callbacks() {
+    static const std::array<ItemBinding, kTableSize> table = [] {
+        std::array<ItemBinding, kTableSize> byId{};
+        for (const ItemBinding& b : allBindings())
+            if (isItemId(b.id)) byId[static_cast<std::size_t>(b.id)] = b;
+        return byId;
+    }();
+    return table;
 }
 
-void AttributeCalculation::attachHost(HostContext* host) {
-    host_ = host;
-    fillCallbackTable();
-}
-
-void AttributeCalculation::fillCallbackTable() {
-    callbacks_ = {};
-    for (const ItemBinding& b : allBindings())
-        if (isItemId(b.id)) callbacks_[static_cast<std::size_t>(b.id)] = b;
+const std::vector<CDDDefinition>& AttributeCalculation::definitions() {
+    static const std::vector<CDDDefinition> table = [] {
+        std::vector<CDDDefinition> byId(kTableSize);
+        for (const ItemRow& row : kItems)
+            if (row.id) byId[static_cast<std::size_t>(row.id)] = CDDDefinition(row.id, CStrPP(row.name), objectKind(row.kind));
+        return byId;
+    }();
+    return table;
 }
 
 CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object) {
@@ -53,7 +59,7 @@ CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object) {
     // catalogue, are answered like a negative id: item functions need all of them.
     if (!def || !isItemId(def->getID()) || !servesRequests() || !isObjectOfKind(object, itemKind(def->getID())))
         return object;
-    const ItemBinding& b = callbacks_[static_cast<std::size_t>(def->getID())];
+    const ItemBinding& b = callbacks()[static_cast<std::size_t>(def->getID())];
     // Every item is bound (the dispatch tests walk the catalogue); a lost binding must still
     // not bring the host down.
     if (!b.calc) {
@@ -121,7 +127,7 @@ DDLong AttributeCalculation::executeMethod(DDLong context, CDDMethod* method, DD
         reportFailure(CStrPP(":   0,  0 : illegal method ID (execute)"));
         return -1;
     }
-    const ItemBinding& b = callbacks_[static_cast<std::size_t>(id)];
+    const ItemBinding& b = callbacks()[static_cast<std::size_t>(id)];
     if (!b.exec) return -1;
     try {
         return b.exec(*this, context, method, callArgument, suppressAbort, b.row);
@@ -133,8 +139,8 @@ DDLong AttributeCalculation::executeMethod(DDLong context, CDDMethod* method, DD
 // ---- Catalogue build ----
 
 void AttributeCalculation::buildCatalogue() {
-    // A second build would register everything twice and leak the first definitions; one
-    // asked for from inside a host callback of the build would do the same.
+    // A second build would register everything twice; one asked for from inside a host
+    // callback of the build would do the same.
     if (!host_ || built_ || building_) return;
     building_ = true;
     try {
@@ -149,50 +155,43 @@ void AttributeCalculation::buildCatalogue() {
         registerRelationDependencies();
     } catch (const HostAnswerMissing&) {
         // The host went away or gave no container: the module stays as before the build.
-        discardDefinitions();
+        building_ = false;
         return;
     } catch (...) {
         // The host's own failure goes back to it; a later call builds anew.
-        discardDefinitions();
+        building_ = false;
         throw;
     }
     building_ = false;
     built_ = true;
 }
 
-void AttributeCalculation::discardDefinitions() {
-    for (CDDDefinition*& d : definitions_) {
-        delete d;
-        d = nullptr;
-    }
-    building_ = false;
-}
-
 namespace {
+// The container copies what it keeps, so a prototype lives only for its registration.
 template <class Proto, class... Extra>
 void registerPrototype(DefinitionContainer& container, const CDDDefinition& def, Extra... extra) {
-    const auto prototype = std::make_unique<Proto>(def, extra...);
-    container.registerPrototype(prototype.get());
+    Proto prototype(def, extra...);
+    container.registerPrototype(&prototype);
 }
 }  // namespace
 
 void AttributeCalculation::registerItem(const ItemRow& row) {
-    auto*& def = definitions_[static_cast<std::size_t>(row.id)];
-    def = new CDDDefinition(row.id, CStrPP(row.name), objectKind(row.kind));
+    const CDDDefinition& def = definitions()[static_cast<std::size_t>(row.id)];
     switch (row.kind) {
-    case ItemKind::Block: registerPrototype<CDDBlock>(container(), *def, ddBlockKind0); break;
-    case ItemKind::Command: registerPrototype<CDDCommand>(container(), *def); break;
-    case ItemKind::Menu: registerPrototype<CDDMenu>(container(), *def); break;
-    case ItemKind::Method: registerPrototype<CDDMethod>(container(), *def); break;
-    case ItemKind::Collection: registerPrototype<CDDCollection>(container(), *def); break;
-    case ItemKind::Unit: registerPrototype<CDDUnit>(container(), *def); break;
-    case ItemKind::Refresh: registerPrototype<CDDRefresh>(container(), *def); break;
+    case ItemKind::Block: registerPrototype<CDDBlock>(container(), def, ddBlockKind0); break;
+    case ItemKind::Command: registerPrototype<CDDCommand>(container(), def); break;
+    case ItemKind::Menu: registerPrototype<CDDMenu>(container(), def); break;
+    case ItemKind::Method: registerPrototype<CDDMethod>(container(), def); break;
+    case ItemKind::Collection: registerPrototype<CDDCollection>(container(), def); break;
+    case ItemKind::Unit: registerPrototype<CDDUnit>(container(), def); break;
+    case ItemKind::Refresh: registerPrototype<CDDRefresh>(container(), def); break;
     case ItemKind::Variable: {
-        const auto prototype = std::make_unique<CDDVariable>(*def);
-        prototype->setTypeInfo(new CDDType(row.registeredType));
+        CDDVariable prototype(def);
+        prototype.setTypeInfo(new CDDType(row.registeredType));
+        // A new class has every bit off: only the bits that are on need setting.
         for (int bit = 0; bit <= 18; ++bit)
-            prototype->getClass()->putClassInfo(bit, ((row.classMask >> bit) & 1u) != 0);
-        container().registerPrototype(prototype.get());
+            if ((row.classMask >> bit) & 1u) prototype.getClass()->putClassInfo(bit, true);
+        container().registerPrototype(&prototype);
         break;
     }
     case ItemKind::None: break;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "catalogue/items.h"
 #include "frame/bindings.h"
@@ -59,11 +60,12 @@ public:
     HostContext* host() const { return host_; }
     // The host's container, asked anew; throws HostAnswerMissing without host or container.
     DefinitionContainer& container() const { return answered(answered(host_).getDefinitionContainer()); }
-    const CDDDefinition& definition(Id id) const { return *definitions_[static_cast<std::size_t>(num(id))]; }
+    const CDDDefinition& definition(Id id) const { return definitions()[static_cast<std::size_t>(num(id))]; }
+    // Null before the catalogue is built and for ids outside it.
     const CDDDefinition* definitionAt(DDLong id) const {
-        return isItemId(id) ? definitions_[static_cast<std::size_t>(id)] : nullptr;
+        return isItemId(id) && (built_ || building_) ? &definitions()[static_cast<std::size_t>(id)] : nullptr;
     }
-    const ItemBinding& binding(DDLong id) const { return callbacks_[static_cast<std::size_t>(id)]; }
+    const ItemBinding& binding(DDLong id) const { return callbacks()[static_cast<std::size_t>(id)]; }
     // The one failure report: ":   0,  0 : " and the message, to the host log.
     void reportFailure(const CStrPP& text) const;
 
@@ -75,7 +77,9 @@ private:
     bool servesRequests() const { return host_ && built_; }
     CDDObject* calculate(DDLong context, CDDObject* object);
     bool validity(DDLong context, CDDObject* object, ItemKind kind, const char* message);
-    void fillCallbackTable();
+    // Every item's callbacks and definition by id: the same for every object, made once.
+    static const std::array<ItemBinding, kTableSize>& callbacks();
+    static const std::vector<CDDDefinition>& definitions();
 
     // Catalogue build steps.
     void registerAllBlocks();
@@ -89,11 +93,8 @@ private:
     void registerItem(const ItemRow& row);
     void registerTransactionSets();
     void registerRelationDependencies();
-    void discardDefinitions();
 
     HostContext* host_ = nullptr;
-    std::array<ItemBinding, kTableSize> callbacks_{};
-    std::array<CDDDefinition*, kTableSize> definitions_{};
     bool built_ = false;
     bool building_ = false;
 };

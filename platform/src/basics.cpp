@@ -5,13 +5,27 @@
 
 #include "dd/basics.h"
 
+const std::string& CStrPP::empty() {
+    static const std::string none;
+    return none;
+}
+
+void CStrPP::append(std::string_view more) {
+    if (more.empty()) return;
+    // Never in place: other copies may share the buffer.
+    auto joined = std::make_shared<std::string>();
+    joined->reserve(str().size() + more.size());
+    joined->append(str()).append(more);
+    text_ = std::move(joined);
+}
+
 CStrPP CStrPP::Left(int n) const {
-    if (n < 0 || static_cast<std::size_t>(n) >= text_.size()) return *this;
-    return CStrPP(std::string_view(text_).substr(0, static_cast<std::size_t>(n)));
+    if (n < 0 || static_cast<std::size_t>(n) >= str().size()) return *this;
+    return CStrPP(std::string_view(str()).substr(0, static_cast<std::size_t>(n)));
 }
 
 int CStrPP::FindLast(const CStrPP& what) const {
-    const auto pos = text_.rfind(what.text_);
+    const auto pos = str().rfind(what.str());
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 

@@ -35,6 +35,28 @@ TEST(Lifecycle, EveryExportCallGivesAnObjectOfItsOwn) {
     EXPECT_EQ(frameOf(*b).definitionAt(1), nullptr);
 }
 
+// Several devices of this type in one host: each object builds and answers on its own, and
+// deleting one leaves the others whole.
+TEST(Lifecycle, ObjectsOutliveEachOther) {
+    refhost::ReferenceHost firstHost, secondHost;
+    std::unique_ptr<AttributeCalculationBase> first(GetAttributeCalculation());
+    std::unique_ptr<AttributeCalculationBase> second(GetAttributeCalculation());
+    first->attachHost(&firstHost);
+    first->buildCatalogue();
+    second->attachHost(&secondHost);
+    second->buildCatalogue();
+    EXPECT_EQ(firstHost.prototypeOrder(), secondHost.prototypeOrder());
+    first.reset();
+
+    const CDDDefinition* def = frameOf(*second).definitionAt(num(Id::trans1_calibration_factor));
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->getName().str(), "trans1_calibration_factor");
+    CDDVariable variable(*def);
+    EXPECT_EQ(second->calculateAttributes(kContext, &variable), &variable);
+    EXPECT_TRUE(variable.getAttributesAvailable());
+    EXPECT_TRUE(variable.label().has_value());
+}
+
 TEST(Lifecycle, IsReadyInEveryState) {
     refhost::ReferenceHost host;
     std::unique_ptr<AttributeCalculationBase> module(GetAttributeCalculation());

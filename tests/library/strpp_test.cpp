@@ -54,6 +54,27 @@ TEST(StrPP, AddStrAppendsAndCopiesStayApart) {
     EXPECT_STREQ(text.textPtr(), "abcdef");
 }
 
+// Copies share their bytes until one changes: a change never shows in another copy.
+TEST(StrPP, ChangesStayInTheChangedCopy) {
+    CStrPP text("a text longer than a short one");
+    CStrPP copy(text);
+    CStrPP assigned;
+    assigned.assignString(text);
+    text.assignText("new");
+    copy.AddStr(copy);
+    EXPECT_EQ(text.str(), "new");
+    EXPECT_EQ(copy.str(), "a text longer than a short onea text longer than a short one");
+    EXPECT_EQ(assigned.str(), "a text longer than a short one");
+    EXPECT_TRUE(assigned == CStrPP("a text longer than a short one"));
+
+    const CStrPP none;
+    CStrPP grown(none);
+    grown.AddStr("x");
+    EXPECT_STREQ(none.ptr(), "");
+    EXPECT_EQ(none.Length(), 0);
+    EXPECT_EQ(grown.str(), "x");
+}
+
 TEST(StrPP, AssignReplacesTheContent) {
     CStrPP text("old");
     text.assignText("new");

@@ -15,38 +15,46 @@ public:
     virtual ~CDDPersistent() = default;
 };
 
-// A byte string; the module's texts are ISO 8859-1.
+// A byte string; the module's texts are ISO 8859-1. Copies share one buffer until one of them
+// changes, so handing a text or a definition on costs no copy of its bytes.
 class CStrPP : public CDDPersistent {
 public:
     CStrPP() = default;
-    CStrPP(const char* text) : text_(text ? text : "") {}
-    CStrPP(std::string_view text) : text_(text) {}
+    CStrPP(const char* text) : text_(make(text ? std::string_view(text) : std::string_view())) {}
+    CStrPP(std::string_view text) : text_(make(text)) {}
     CStrPP(const CStrPP&) = default;
     CStrPP& operator=(const CStrPP&) = default;
     CStrPP(CStrPP&&) = default;
     CStrPP& operator=(CStrPP&&) = default;
     ~CStrPP() override = default;
 
-    const char* ptr() const { return text_.c_str(); }
-    virtual const char* textPtr() const { return text_.c_str(); }
-    int Length() const { return static_cast<int>(text_.size()); }
+    const char* ptr() const { return str().c_str(); }
+    virtual const char* textPtr() const { return str().c_str(); }
+    int Length() const { return static_cast<int>(str().size()); }
     // The first n bytes; a negative n gives the whole text, as a failed FindLast means "no cut".
     CStrPP Left(int n) const;
     // Position of the last occurrence, -1 when there is none.
     int FindLast(const CStrPP& what) const;
-    void AddStr(const CStrPP& other) { text_ += other.text_; }
-    void AddStr(const char* text) { text_ += text ? text : ""; }
+    void AddStr(const CStrPP& other) { append(other.str()); }
+    void AddStr(const char* text) { append(text ? std::string_view(text) : std::string_view()); }
     virtual void assignString(const CStrPP& other) { text_ = other.text_; }
-    virtual void assignText(const char* text) { text_ = text ? text : ""; }
+    virtual void assignText(const char* text) { *this = CStrPP(text); }
 
     // Byte-wise comparison, 0 when equal; null counts as the empty text.
     static int strCompare(const char* a, const char* b);
 
-    const std::string& str() const { return text_; }
-    friend bool operator==(const CStrPP& a, const CStrPP& b) { return a.text_ == b.text_; }
+    const std::string& str() const { return text_ ? *text_ : empty(); }
+    friend bool operator==(const CStrPP& a, const CStrPP& b) { return a.str() == b.str(); }
 
 private:
-    std::string text_;
+    using Buffer = std::shared_ptr<const std::string>;
+    static Buffer make(std::string_view text) {
+        return text.empty() ? nullptr : std::make_shared<const std::string>(text);
+    }
+    static const std::string& empty();
+    void append(std::string_view more);
+
+    Buffer text_;  // null: the empty text
 };
 
 // A value of any kind.
