@@ -14,9 +14,7 @@ using namespace shared;
 
 namespace {
 
-// Values of the host's access level and the device's write locking.
-constexpr int kLocked = 0;
-constexpr int kServiceAccess = 2;
+// Values of the device's write locking.
 constexpr int kWriteLockingOff = 2457;
 constexpr int kWriteLockingOn = 0;
 // local_abort: 1 after an abort or a failed check.
@@ -83,7 +81,7 @@ constexpr int kLocalMeasid = 3;
 
 constexpr ProcCondition kOtherDevice = either(test(local(kLocalMeasid), Cmp::Ne, get(Id::phys_measid)),
                                               test(local(kLocalIdentNumber), Cmp::Ne, get(Id::phys_ident_number)));
-constexpr ProcCondition kWritingRefused = either(test(get(Id::trans1_status_access), Cmp::Eq, k(kLocked)),
+constexpr ProcCondition kWritingRefused = either(test(get(Id::trans1_status_access), Cmp::Eq, k(kAccessLocked)),
                                                  test(get(Id::phys_write_locking), Cmp::Eq, k(kWriteLockingOn)));
 
 // clang-format off
@@ -125,7 +123,7 @@ constexpr ProcStep kStopDownloadOnIdentNumberChange[] = {
 
 constexpr ProcStep kRaiseAccessLevel[] = {
     put(Id::trans1_status_access_BACKUP, get(Id::trans1_status_access)),
-    put(Id::trans1_status_access, k(kServiceAccess)), save(),
+    put(Id::trans1_status_access, k(kAccessService)), save(),
 };
 constexpr ProcStep kRestoreAccessLevel[] = {
     put(Id::trans1_status_access, get(Id::trans1_status_access_BACKUP)), save(),

@@ -51,11 +51,14 @@ constexpr std::array<Step, 7> statusLimit(Id id) {
             handling(Read)};
 }
 
-// The transducer's access levels (trans1_status_access): 1 customer, 2 service.
-constexpr Condition kAtServiceLevel = eq(Id::trans1_status_access, 2);
+// The transducer's access levels, the values of trans1_status_access.
+constexpr int kAccessLocked = 0;
+constexpr int kAccessCustomer = 1;
+constexpr int kAccessService = 2;
+constexpr Condition kAtServiceLevel = eq(Id::trans1_status_access, kAccessService);
 constexpr Condition kAtCustomerOrServiceLevel =
-    anyOf(eq(Id::trans1_status_access, 1), eq(Id::trans1_status_access, 2));
-constexpr Condition kUnlocked = gt(Id::trans1_status_access, 0);
+    anyOf(eq(Id::trans1_status_access, kAccessCustomer), eq(Id::trans1_status_access, kAccessService));
+constexpr Condition kUnlocked = gt(Id::trans1_status_access, kAccessLocked);
 
 // The device variant (phys_measid 4: the 80 variant, 8: the 83 variant) and the ident-number
 // choice (phys_ident_number 0: the profile's). Internal linkage: a stream refers to a condition

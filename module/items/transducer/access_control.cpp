@@ -17,11 +17,6 @@ constexpr int kFactoryPrivateCodeVeredo83 = 83;
 // Opens the service level on every device, unless the private code equals it.
 constexpr int kServiceCode = 8017;
 
-// Access levels, the values of trans1_status_access.
-constexpr int kLocked = 0;
-constexpr int kCustomerAccess = 1;
-constexpr int kServiceAccess = 2;
-
 // clang-format off
 constexpr auto kAccessCodeLabel = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso"sv;
 constexpr auto kAccessCodeHelp = "Access Code"sv;
@@ -33,9 +28,9 @@ constexpr auto kSystemResetLabel = "System reset  |de|System Reset  |fr|Remise �
 constexpr auto kSystemResetHelp = "System reset"sv;
 
 constexpr EnumRow kAccessLevels[] = {
-    {kLocked,         "Locked  |de|Verriegelt  |fr|Verrouillé  |it|Bloccato"sv, ""sv},
-    {kCustomerAccess, "Access customer  |de|Zugriff Kunde  |fr|Accès client  |it|Accesso cliente"sv, ""sv},
-    {kServiceAccess,  "Access service  |de|Zugriff Service  |fr|Accès service  |it|Accesso servizio"sv, ""sv},
+    {kAccessLocked,   "Locked  |de|Verriegelt  |fr|Verrouillé  |it|Bloccato"sv, ""sv},
+    {kAccessCustomer, "Access customer  |de|Zugriff Kunde  |fr|Accès client  |it|Accesso cliente"sv, ""sv},
+    {kAccessService,  "Access service  |de|Zugriff Service  |fr|Accès service  |it|Accesso servizio"sv, ""sv},
 };
 // The restore choices exist only at the service level.
 constexpr EnumRow kResets[] = {
@@ -53,13 +48,13 @@ constexpr Id kSystemResetPostEdit[] = {Id::trans1_system_reset_post_edit};
 
 constexpr auto accessLevel(Id id) {
     return std::array{item(id), label(kStatusAccessLabel), help(kStatusAccessHelp), cls(kLocal), enumType(1, 0),
-            initialValue(v(kLocked)), enumerators(kAccessLevels)};
+            initialValue(v(kAccessLocked)), enumerators(kAccessLevels)};
 }
 
 constexpr auto systemReset(Id id) {
     return std::array{item(id), label(kSystemResetLabel), help(kSystemResetHelp), cls(kLocal), enumType(1, 0),
             defaultValue(v(0)), enumerators(kResets),
-            If(Id::trans1_status_access, Cmp::Eq, kServiceAccess), enumerators(kServiceResets), EndIf(),
+            If(Id::trans1_status_access, Cmp::Eq, kAccessService), enumerators(kServiceResets), EndIf(),
             handling(Read, Write)};
 }
 
@@ -102,9 +97,9 @@ constexpr ProcStep kSetAccessCode[] = {
     put(Id::trans1_access_code, get(Id::local_access_code)),
     put(Id::local_access_code, k(0)),
     let(0, get(Id::trans1_access_code)),
-    when(kIsPrivateCode), put(Id::trans1_status_access, k(kCustomerAccess)),
-    otherwise(), when(kIsServiceCode), put(Id::trans1_status_access, k(kServiceAccess)),
-                 otherwise(), put(Id::trans1_status_access, k(kLocked)), endWhen(),
+    when(kIsPrivateCode), put(Id::trans1_status_access, k(kAccessCustomer)),
+    otherwise(), when(kIsServiceCode), put(Id::trans1_status_access, k(kAccessService)),
+                 otherwise(), put(Id::trans1_status_access, k(kAccessLocked)), endWhen(),
     endWhen(),
     save(),
 };
