@@ -3,19 +3,20 @@
 namespace dtm {
 
 CDDCommonVariant ConditionReader::value(const Value& x) {
-    const CDDCommonVariant operand = x.doubleOperand ? CDDCommonVariant(x.d) : CDDCommonVariant(static_cast<int>(x.i));
+    const CDDCommonVariant operand =
+        x.doubleOperand ? CDDCommonVariant(x.d()) : CDDCommonVariant(static_cast<int>(x.i()));
     switch (x.kind) {
-    case Value::Int: return CDDCommonVariant(static_cast<int>(x.i));
-    case Value::Double: return CDDCommonVariant(x.d);
-    case Value::Text: return CDDCommonVariant(CStrPP(x.s));
+    case Value::Int: return CDDCommonVariant(static_cast<int>(x.i()));
+    case Value::Double: return CDDCommonVariant(x.d());
+    case Value::Text: return CDDCommonVariant(CStrPP(x.s()));
     case Value::ReadTimes: return read(x.var) * operand;
     case Value::ReadMinus: return read(x.var) - operand;
     case Value::ReadDivided: return read(x.var) / operand;
     case Value::ReadText: return CDDCommonVariant(read(x.var).getString());
     case Value::Read: return read(x.var);
     case Value::DifferenceDivided: {
-        const CDDCommonVariant* first = &read(x.secondFirst ? x.var2 : x.var);
-        const CDDCommonVariant* second = &read(x.secondFirst ? x.var : x.var2);
+        const CDDCommonVariant* first = &read(x.secondFirst ? x.var2() : x.var);
+        const CDDCommonVariant* second = &read(x.secondFirst ? x.var : x.var2());
         if (x.secondFirst) std::swap(first, second);
         return (*first - *second) / operand;
     }

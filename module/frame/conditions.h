@@ -24,27 +24,50 @@ struct Value {
         Read,                               // var's current value as the host answers it
         DifferenceDivided,                  // (var − var2) ÷ the constant
     };
+    struct Number {
+        double d = 0.0;
+        std::int32_t i = 0;
+        Id var2{};
+    };
+    // A text is never used with a number, so they share storage (the tables hold thousands of
+    // values); only Text holds the text.
+    union Constant {
+        Number number;
+        std::string_view text;
+        constexpr Constant() : number{} {}
+        constexpr Constant(Number x) : number(x) {}
+        constexpr Constant(std::string_view t) : text(t) {}
+    };
     Kind kind = None;
     bool doubleOperand = false;  // for the computed kinds: the constant is d, else i
     bool secondFirst = false;    // DifferenceDivided: var2 is read before var
-    std::int32_t i = 0;
-    double d = 0.0;
-    std::string_view s;
     Id var{};
-    Id var2{};
+    Constant constant{};
 
     constexpr bool reads() const { return kind >= ReadTimes; }
+    constexpr std::int32_t i() const { return kind == Text ? 0 : constant.number.i; }
+    constexpr double d() const { return kind == Text ? 0.0 : constant.number.d; }
+    constexpr std::string_view s() const { return kind == Text ? constant.text : std::string_view{}; }
+    constexpr Id var2() const { return kind == Text ? Id{} : constant.number.var2; }
 };
+static_assert(sizeof(Value) <= 24);
 
-constexpr Value v(int i) { return {.kind = Value::Int, .i = i}; }
-constexpr Value v(double d) { return {.kind = Value::Double, .d = d}; }
-constexpr Value v(std::string_view s) { return {.kind = Value::Text, .s = s}; }
-constexpr Value readTimes(Id var, double d) { return {.kind = Value::ReadTimes, .doubleOperand = true, .d = d, .var = var}; }
-constexpr Value readTimes(Id var, int i) { return {.kind = Value::ReadTimes, .i = i, .var = var}; }
-constexpr Value readMinus(Id var, double d) { return {.kind = Value::ReadMinus, .doubleOperand = true, .d = d, .var = var}; }
-constexpr Value readMinus(Id var, int i) { return {.kind = Value::ReadMinus, .i = i, .var = var}; }
-constexpr Value readDivided(Id var, double d) { return {.kind = Value::ReadDivided, .doubleOperand = true, .d = d, .var = var}; }
-constexpr Value readDivided(Id var, int i) { return {.kind = Value::ReadDivided, .i = i, .var = var}; }
+constexpr Value v(int i) { return {.kind = Value::Int, .constant = Value::Number{.i = i}}; }
+constexpr Value v(double d) { return {.kind = Value::Double, .constant = Value::Number{.d = d}}; }
+constexpr Value v(std::string_view s) { return {.kind = Value::Text, .constant = s}; }
+// var's current value with a constant: a double or an int.
+constexpr Value computed(Value::Kind kind, Id var, double d) {
+    return {.kind = kind, .doubleOperand = true, .var = var, .constant = Value::Number{.d = d}};
+}
+constexpr Value computed(Value::Kind kind, Id var, int i) {
+    return {.kind = kind, .var = var, .constant = Value::Number{.i = i}};
+}
+constexpr Value readTimes(Id var, double d) { return computed(Value::ReadTimes, var, d); }
+constexpr Value readTimes(Id var, int i) { return computed(Value::ReadTimes, var, i); }
+constexpr Value readMinus(Id var, double d) { return computed(Value::ReadMinus, var, d); }
+constexpr Value readMinus(Id var, int i) { return computed(Value::ReadMinus, var, i); }
+constexpr Value readDivided(Id var, double d) { return computed(Value::ReadDivided, var, d); }
+constexpr Value readDivided(Id var, int i) { return computed(Value::ReadDivided, var, i); }
 // The text of a variable's current value.
 constexpr Value readText(Id var) { return {.kind = Value::ReadText, .var = var}; }
 // A variable's current value as the host answers it, of whatever kind.
@@ -53,11 +76,11 @@ constexpr Value currentValue(Id var) { return {.kind = Value::Read, .var = var};
 enum class ReadOrder : std::uint8_t { MinuendFirst, SubtrahendFirst };
 constexpr Value differenceDivided(Id minuend, Id subtrahend, double divisor, ReadOrder order = ReadOrder::MinuendFirst) {
     return {.kind = Value::DifferenceDivided, .doubleOperand = true, .secondFirst = order == ReadOrder::SubtrahendFirst,
-            .d = divisor, .var = minuend, .var2 = subtrahend};
+            .var = minuend, .constant = Value::Number{.d = divisor, .var2 = subtrahend}};
 }
 constexpr Value differenceDivided(Id minuend, Id subtrahend, int divisor, ReadOrder order = ReadOrder::MinuendFirst) {
-    return {.kind = Value::DifferenceDivided, .secondFirst = order == ReadOrder::SubtrahendFirst, .i = divisor,
-            .var = minuend, .var2 = subtrahend};
+    return {.kind = Value::DifferenceDivided, .secondFirst = order == ReadOrder::SubtrahendFirst, .var = minuend,
+            .constant = Value::Number{.i = divisor, .var2 = subtrahend}};
 }
 
 // A variable's current value (left operand) against a value (right operand; computed first).
@@ -121,7 +144,7 @@ template <class F>
 constexpr void forEachRead(const Condition& c, F f) {
     for (std::size_t t = 0; t < c.termCount; ++t) {
         if (c.terms[t].value.reads()) f(c.terms[t].value.var);
-        if (c.terms[t].value.kind == Value::DifferenceDivided) f(c.terms[t].value.var2);
+        if (c.terms[t].value.kind == Value::DifferenceDivided) f(c.terms[t].value.var2());
         f(c.terms[t].variable);
     }
 }

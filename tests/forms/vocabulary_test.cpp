@@ -26,7 +26,7 @@ constexpr Step kStream[] = {
     // Computed, initial and dedicated values.
     item(Id::trans1_low_flow_cutoff),
         floatType(0), defaultValue(dtm::readTimes(kNum, 2.0)), initialValue(dtm::readMinus(kNum, 1)),
-        maxValue(dtm::readDivided(kNum, 2.0)), dedicatedValue(dtm::v(0), "Off|de|Aus"sv),
+        maxValue(dtm::readDivided(kNum, 2.0)), dedicatedValue(0, "Off|de|Aus"sv),
     // An enumerator from a value's text.
     item(Id::trans1_flow_direction),
         enumType(1), enumerator(0, "fixed"sv), enumeratorOfValue(1, kText, "help"sv),

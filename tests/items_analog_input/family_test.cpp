@@ -96,10 +96,12 @@ bool sameRows(std::span<const EnumRow> a, std::span<const EnumRow> b) {
 // Another instance's step as block 12's: its ids and texts mapped back.
 bool sameStep(const Step& ours, const Step& theirs, const ToBlock12& map) {
     return ours.op == theirs.op && ours.a == theirs.a && ours.b == theirs.b && ours.n == theirs.n &&
-           ours.m == theirs.m && ours.id == map(theirs.id) && ours.value.kind == theirs.value.kind &&
-           ours.value.i == theirs.value.i && ours.value.d == theirs.value.d && ours.value.s == theirs.value.s &&
-           ours.value.var == map(theirs.value.var) && ours.text == map(theirs.text) && ours.text2 == theirs.text2 &&
-           ours.ids.size() == theirs.ids.size() && sameRows(ours.list, theirs.list);
+           ours.m == theirs.m && ours.id == map(theirs.id) && ours.carries == theirs.carries &&
+           ours.value().kind == theirs.value().kind && ours.value().i() == theirs.value().i() &&
+           ours.value().d() == theirs.value().d() && ours.value().s() == theirs.value().s() &&
+           ours.value().var == map(theirs.value().var) && ours.text() == map(theirs.text()) &&
+           ours.text2() == theirs.text2() && ours.ids().size() == theirs.ids().size() &&
+           sameRows(ours.list(), theirs.list());
 }
 
 using Stream = std::vector<Step>;

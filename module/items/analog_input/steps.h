@@ -210,7 +210,7 @@ constexpr void outputUnit(StepList& out, const AnalogInput& b) {
     out({item(id.out_decimal_point), label(kDecimalPointLabel), help(kDecimalPointHelp), cls(kContained),
          integerType(1), defaultValue(v(2))});
     constexpr std::string_view digits[] = {"0"sv, "1"sv, "2"sv, "3"sv, "4"sv, "5"sv, "6"sv, "7"sv};
-    for (int k = 0; k < 8; ++k) out({dedicatedValue(v(k), digits[k])});
+    for (int k = 0; k < 8; ++k) out({dedicatedValue(k, digits[k])});
     out({handling(Read, Write)});
 
     out({item(id.lin_type), label(kLinTypeLabel), help(kLinTypeHelp), cls(kContained), enumType(1, 0),

@@ -77,21 +77,22 @@ constexpr bool needsType(Op op) {
 
 constexpr bool valueReadsVariables(const Value& x) {
     if (x.reads() && !isVariable(x.var)) return false;
-    return x.kind != Value::DifferenceDivided || isVariable(x.var2);
+    return x.kind != Value::DifferenceDivided || isVariable(x.var2());
 }
 
 constexpr bool readsVariables(const Step& s) {
     switch (s.op) {
     case Op::If:
-        if (s.condition) {
+        if (s.condition()) {
             bool ok = true;
-            forEachRead(*s.condition, [&](Id v) { ok = ok && isVariable(v); });
+            forEachRead(*s.condition(), [&](Id v) { ok = ok && isVariable(v); });
             return ok;
         }
         [[fallthrough]];
-    case Op::OrIf: case Op::AndIf: return isVariable(s.id) && valueReadsVariables(s.value);
+    case Op::OrIf: case Op::AndIf: return isVariable(s.id) && valueReadsVariables(s.value());
     case Op::Select: case Op::LabelOfValue: return isVariable(s.id);
-    default: return valueReadsVariables(s.value);
+    case Op::Enumerator: return s.b != kTextOfValue || isVariable(s.id);
+    default: return valueReadsVariables(s.value());
     }
 }
 
@@ -145,7 +146,7 @@ constexpr StepFault stepFault(std::span<const Step> stream) {
             if (!listed) return fault(Fault::EntryBeforeList);
             break;
         case Op::Actions:
-            for (Id m : s.ids)
+            for (Id m : s.ids())
                 if (facts::kind(m) != ItemKind::Method) return fault(Fault::ActionNotMethod);
             break;
         case Op::ActionsBegin:
@@ -168,7 +169,7 @@ constexpr StepFault stepFault(std::span<const Step> stream) {
         case Op::AndIf: {
             const Op before = stream[i - 1].op;
             if (before != Op::If && before != Op::OrIf && before != Op::AndIf) return fault(Fault::ChainNotAfterIf);
-            if (stream[i - 1].condition) return fault(Fault::ChainNotAfterIf);
+            if (stream[i - 1].condition()) return fault(Fault::ChainNotAfterIf);
             break;
         }
         case Op::Else:

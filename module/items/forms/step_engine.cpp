@@ -37,7 +37,7 @@ private:
         return working_;
     }
 
-    bool compare(const Step& s) { return reader_.compare({s.id, static_cast<Cmp>(s.a), s.value}); }
+    bool compare(const Step& s) { return reader_.compare({s.id, static_cast<Cmp>(s.a), s.value()}); }
 
     // The first step at nesting depth 0 from p that is one of the given ops.
     static const Step* find(const Step* p, const Step* end, std::initializer_list<Op> ops) {
@@ -53,7 +53,7 @@ private:
     }
 
     const Step* runIf(const Step* p, const Step* end) {
-        bool holds = p->condition ? reader_.holds(*p->condition) : compare(*p);
+        bool holds = p->condition() ? reader_.holds(*p->condition()) : compare(*p);
         ++p;
         // Chains are tested left to right and stop as soon as the answer is decided.
         for (; p < end && (p->op == Op::OrIf || p->op == Op::AndIf); ++p) {
@@ -149,7 +149,7 @@ private:
     void addMember(const Step& s) {
         CDDMenuItem entry;
         const CDDDefinition& collection = ac_.definition(s.id);
-        const CStrPP memberName(s.text);
+        const CStrPP memberName(s.text());
         CDDCollection& a = answered(temporaries_.add(ac_.container().getCollectionObject(context_, collection)));
         const CDDObject& listed = answered(temporaries_.add(ac_.container().getCollectionMember(context_, &a, memberName)));
         entry.putDefinition(listed.getDefinition());
@@ -171,17 +171,17 @@ private:
         case Op::Item: return end;
         case Op::Label:
             texts_->putLabel(CStrPP(""));
-            texts_->putLabel(CStrPP(s.text));
+            texts_->putLabel(CStrPP(s.text()));
             break;
         case Op::LabelOnlyEmpty: texts_->putLabel(CStrPP("")); break;
-        case Op::LabelTextOnly: texts_->putLabel(CStrPP(s.text)); break;
+        case Op::LabelTextOnly: texts_->putLabel(CStrPP(s.text())); break;
         case Op::LabelOfValue:
             texts_->putLabel(CStrPP(""));
             texts_->putLabel(read(s.id)->getString());
             break;
         case Op::Help:
             texts_->putHelp(CStrPP(""));
-            texts_->putHelp(CStrPP(s.text));
+            texts_->putHelp(CStrPP(s.text()));
             break;
         case Op::Class:
             resetVariableClass(variable_->getClass());
@@ -198,7 +198,7 @@ private:
         case Op::Grant: grant(s.a); break;
         case Op::Actions: {
             auto* list = new CDDDefinitionList;
-            for (Id method : s.ids) list->Add(ac_.definition(method), -1, -1);
+            for (Id method : s.ids()) list->Add(ac_.definition(method), -1, -1);
             setActions(static_cast<Actions>(s.a), list);
             break;
         }
@@ -213,38 +213,38 @@ private:
             break;
         case Op::ConstantUnit:
             variable_->putConstantUnit(CStrPP(""));
-            variable_->putConstantUnit(CStrPP(s.text));
+            variable_->putConstantUnit(CStrPP(s.text()));
             break;
         case Op::Access: menu_->putAccess(static_cast<enumDDAccessType>(s.a)); break;
-        case Op::Default: type()->putDefaultValue(working(s.value)); break;
-        case Op::Initial: type()->putInitialValue(working(s.value)); break;
-        case Op::Min: type()->putMinValues(0, working(s.value)); break;
-        case Op::Max: type()->putMaxValues(0, working(s.value)); break;
+        case Op::Default: type()->putDefaultValue(working(s.value())); break;
+        case Op::Initial: type()->putInitialValue(working(s.value())); break;
+        case Op::Min: type()->putMinValues(0, working(s.value())); break;
+        case Op::Max: type()->putMaxValues(0, working(s.value())); break;
         case Op::DisplayFormat:
-            format_.assignText(CStrPP(s.text).ptr());
+            format_.assignText(CStrPP(s.text()).ptr());
             type()->putDisplayFormat(format_);
             break;
         case Op::EditFormat:
-            format_.assignText(CStrPP(s.text).ptr());
+            format_.assignText(CStrPP(s.text()).ptr());
             type()->putEditFormat(format_);
             break;
-        case Op::FormatText: format_.assignText(CStrPP(s.text).ptr()); break;
+        case Op::FormatText: format_.assignText(CStrPP(s.text()).ptr()); break;
         case Op::PutDisplayFormat: type()->putDisplayFormat(format_); break;
         case Op::PutEditFormat: type()->putEditFormat(format_); break;
         case Op::Enumerator:
-            addEnumerator(s.n, s.value.kind == Value::ReadText ? read(s.value.var)->getString() : CStrPP(s.text), s.text2);
+            addEnumerator(s.n, s.b == kTextOfValue ? read(s.id)->getString() : CStrPP(s.text()), s.text2());
             break;
         case Op::Enumerators:
-            for (const EnumRow& r : s.list) addEnumerator(r.value, CStrPP(r.description), r.help);
+            for (const EnumRow& r : s.list()) addEnumerator(r.value, CStrPP(r.description), r.help);
             break;
-        case Op::BitEnumerator: addBitEnumerator(s.n, s.text, s.text2); break;
+        case Op::BitEnumerator: addBitEnumerator(s.n, s.text(), s.text2()); break;
         case Op::BitEnumerators:
-            for (const EnumRow& r : s.list) addBitEnumerator(r.value, r.description, r.help);
+            for (const EnumRow& r : s.list()) addBitEnumerator(r.value, r.description, r.help);
             break;
         case Op::Dedicated: {
-            CDDDedicatedValue d(value(s.value));
-            d.putDescription(CStrPP(s.text));
-            d.putHelp(CStrPP(s.text2));
+            CDDDedicatedValue d(value(v(s.n)));
+            d.putDescription(CStrPP(s.text()));
+            d.putHelp(CStrPP(s.text2()));
             type()->getDedicatedValues()->Add(d);
             break;
         }

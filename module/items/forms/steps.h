@@ -48,30 +48,71 @@ struct EnumRow {
     std::string_view help;
 };
 
+// What a step carries beside its header: ops use different parts, which share storage so that
+// the tables stay small. The constructors below set the tag, the accessors read by it.
+enum class Carries : std::uint8_t { Nothing, Texts, Value, Ids, Rows, Condition };
+
+struct Texts {
+    std::string_view text, text2;
+};
+
+union Payload {
+    Texts texts;
+    Value value;
+    std::span<const Id> ids;
+    std::span<const EnumRow> rows;
+    const Condition* condition;
+    constexpr Payload() : texts{} {}
+    constexpr Payload(Texts t) : texts(t) {}
+    constexpr Payload(Value x) : value(x) {}
+    constexpr Payload(std::span<const Id> x) : ids(x) {}
+    constexpr Payload(std::span<const EnumRow> x) : rows(x) {}
+    constexpr Payload(const Condition* c) : condition(c) {}
+};
+
+// Enumerator: the description is the text of the current value of the step's id.
+constexpr std::uint8_t kTextOfValue = 1;
+
 struct Step {
     Op op;
     std::uint8_t a = 0;  // class bits, type code, handling order, action kind, access, qualification, compare op
-    std::uint8_t b = 0;  // second class bit; for Handling the second right
-    std::int32_t n = 0;  // size, enumerator value, case constant, compare constant
+    std::uint8_t b = 0;  // second class bit; for Handling the second right; kTextOfValue
+    Carries carries = Carries::Nothing;
+    std::int32_t n = 0;  // size, enumerator value, dedicated value, case constant
     std::int32_t m = 0;  // max enum index / range count
     Id id{};             // item, variable read, entry, collection
-    Value value{};
-    std::string_view text, text2;
-    std::span<const Id> ids{};
-    std::span<const EnumRow> list{};
-    const Condition* condition = nullptr;  // If(condition)
+    Payload payload{};
+
+    constexpr std::string_view text() const { return carries == Carries::Texts ? payload.texts.text : ""sv; }
+    constexpr std::string_view text2() const { return carries == Carries::Texts ? payload.texts.text2 : ""sv; }
+    constexpr Value value() const { return carries == Carries::Value ? payload.value : Value{}; }
+    constexpr std::span<const Id> ids() const { return carries == Carries::Ids ? payload.ids : std::span<const Id>{}; }
+    constexpr std::span<const EnumRow> list() const {
+        return carries == Carries::Rows ? payload.rows : std::span<const EnumRow>{};
+    }
+    constexpr const Condition* condition() const { return carries == Carries::Condition ? payload.condition : nullptr; }
 };
+// Every step is in a table; a step that grows costs pages to relocate at every load.
+static_assert(sizeof(Step) <= 48);
+
+// A step with its payload, tagged with what it carries.
+constexpr Step with(const Step& s, Carries c, Payload p) { return {s.op, s.a, s.b, c, s.n, s.m, s.id, p}; }
+constexpr Step with(const Step& s, Texts t) { return with(s, Carries::Texts, t); }
+constexpr Step with(const Step& s, Value x) { return with(s, Carries::Value, x); }
+constexpr Step with(const Step& s, std::span<const Id> ids) { return with(s, Carries::Ids, ids); }
+constexpr Step with(const Step& s, std::span<const EnumRow> rows) { return with(s, Carries::Rows, rows); }
+constexpr Step with(const Step& s, const Condition& c) { return with(s, Carries::Condition, &c); }
 
 // ---- Item start ----
 constexpr Step item(Id id) { return {.op = Op::Item, .id = id}; }
 
 // ---- Texts: "" first, then the item's own text ----
-constexpr Step label(std::string_view t) { return {.op = Op::Label, .text = t}; }
+constexpr Step label(std::string_view t) { return with({.op = Op::Label}, Texts{t}); }
 constexpr Step labelEmpty() { return {.op = Op::LabelOnlyEmpty}; }
-constexpr Step labelText(std::string_view t) { return {.op = Op::LabelTextOnly, .text = t}; }
+constexpr Step labelText(std::string_view t) { return with({.op = Op::LabelTextOnly}, Texts{t}); }
 constexpr Step labelOfValue(Id var) { return {.op = Op::LabelOfValue, .id = var}; }
-constexpr Step help(std::string_view t) { return {.op = Op::Help, .text = t}; }
-constexpr Step constantUnit(std::string_view t) { return {.op = Op::ConstantUnit, .text = t}; }
+constexpr Step help(std::string_view t) { return with({.op = Op::Help}, Texts{t}); }
+constexpr Step constantUnit(std::string_view t) { return with({.op = Op::ConstantUnit}, Texts{t}); }
 
 // ---- Class bits, after the reset; one bit or two in the item's order ----
 constexpr Step cls(int bit) { return {.op = Op::Class, .a = static_cast<std::uint8_t>(bit), .b = 0xFF}; }
@@ -97,31 +138,31 @@ constexpr Step bitEnumType(int size, int maxBitEnumIndex = 0) {
 constexpr Step stringType(int size) { return {.op = Op::Type, .a = ddVariableTypeString, .n = size}; }
 constexpr Step timeStampType() { return {.op = Op::Type, .a = ddVariableTypeTimeStamp, .n = -1}; }
 
-constexpr Step defaultValue(Value x) { return {.op = Op::Default, .value = x}; }
-constexpr Step initialValue(Value x) { return {.op = Op::Initial, .value = x}; }
-constexpr Step minValue(Value x) { return {.op = Op::Min, .value = x}; }
-constexpr Step maxValue(Value x) { return {.op = Op::Max, .value = x}; }
+constexpr Step defaultValue(Value x) { return with({.op = Op::Default}, x); }
+constexpr Step initialValue(Value x) { return with({.op = Op::Initial}, x); }
+constexpr Step minValue(Value x) { return with({.op = Op::Min}, x); }
+constexpr Step maxValue(Value x) { return with({.op = Op::Max}, x); }
 // Own formats, stored without the percent sign.
-constexpr Step displayFormat(std::string_view f) { return {.op = Op::DisplayFormat, .text = f}; }
-constexpr Step editFormat(std::string_view f) { return {.op = Op::EditFormat, .text = f}; }
+constexpr Step displayFormat(std::string_view f) { return with({.op = Op::DisplayFormat}, Texts{f}); }
+constexpr Step editFormat(std::string_view f) { return with({.op = Op::EditFormat}, Texts{f}); }
 // A format chosen by a condition: set the format text in the branches, hand it on after.
-constexpr Step formatText(std::string_view f) { return {.op = Op::FormatText, .text = f}; }
+constexpr Step formatText(std::string_view f) { return with({.op = Op::FormatText}, Texts{f}); }
 constexpr Step putDisplayFormat() { return {.op = Op::PutDisplayFormat}; }
 constexpr Step putEditFormat() { return {.op = Op::PutEditFormat}; }
 constexpr Step enumerator(int value, std::string_view description, std::string_view helpText = ""sv) {
-    return {.op = Op::Enumerator, .n = value, .text = description, .text2 = helpText};
+    return with({.op = Op::Enumerator, .n = value}, Texts{description, helpText});
 }
 // An enumerator whose description is the text of a variable's current value.
 constexpr Step enumeratorOfValue(int value, Id var, std::string_view helpText = ""sv) {
-    return {.op = Op::Enumerator, .n = value, .value = readText(var), .text2 = helpText};
+    return with({.op = Op::Enumerator, .b = kTextOfValue, .n = value, .id = var}, Texts{""sv, helpText});
 }
-constexpr Step enumerators(std::span<const EnumRow> rows) { return {.op = Op::Enumerators, .list = rows}; }
+constexpr Step enumerators(std::span<const EnumRow> rows) { return with({.op = Op::Enumerators}, rows); }
 constexpr Step bitEnumerator(int bit, std::string_view description, std::string_view helpText = ""sv) {
-    return {.op = Op::BitEnumerator, .n = bit, .text = description, .text2 = helpText};
+    return with({.op = Op::BitEnumerator, .n = bit}, Texts{description, helpText});
 }
-constexpr Step bitEnumerators(std::span<const EnumRow> rows) { return {.op = Op::BitEnumerators, .list = rows}; }
-constexpr Step dedicatedValue(Value x, std::string_view description, std::string_view helpText = ""sv) {
-    return {.op = Op::Dedicated, .value = x, .text = description, .text2 = helpText};
+constexpr Step bitEnumerators(std::span<const EnumRow> rows) { return with({.op = Op::BitEnumerators}, rows); }
+constexpr Step dedicatedValue(int x, std::string_view description, std::string_view helpText = ""sv) {
+    return with({.op = Op::Dedicated, .n = x}, Texts{description, helpText});
 }
 
 // ---- Handling, after the reset; rights in the item's order ----
@@ -133,7 +174,7 @@ constexpr Step grant(Handling right) { return {.op = Op::Grant, .a = right}; }
 
 // ---- Action lists of method items ----
 constexpr Step actions(Actions kind, std::span<const Id> methods) {
-    return {.op = Op::Actions, .a = static_cast<std::uint8_t>(kind), .ids = methods};
+    return with({.op = Op::Actions, .a = static_cast<std::uint8_t>(kind)}, methods);
 }
 // A list with conditional entries.
 constexpr Step actionsBegin(Actions kind) { return {.op = Op::ActionsBegin, .a = static_cast<std::uint8_t>(kind)}; }
@@ -150,12 +191,12 @@ constexpr Step entry(Id listed, std::uint8_t qualification = kNoQualification) {
 constexpr Step readOnly(Id listed) { return entry(listed, ddMenuItemQualificationTypeReadOnly); }
 // A collection member, shown with the member's description and help.
 constexpr Step member(Id collection, std::string_view memberName, std::uint8_t qualification = kNoQualification) {
-    return {.op = Op::MemberEntry, .a = qualification, .id = collection, .text = memberName};
+    return with({.op = Op::MemberEntry, .a = qualification, .id = collection}, Texts{memberName});
 }
 
 // ---- Conditions ----
 constexpr Step ifCmp(Op op, Id var, Cmp cmp, Value constant) {
-    return {.op = op, .a = static_cast<std::uint8_t>(cmp), .id = var, .value = constant};
+    return with({.op = op, .a = static_cast<std::uint8_t>(cmp), .id = var}, constant);
 }
 constexpr Step If(Id var, Cmp cmp, int constant) { return ifCmp(Op::If, var, cmp, v(constant)); }
 constexpr Step If(Id var, Cmp cmp, Value constant) { return ifCmp(Op::If, var, cmp, constant); }
@@ -165,7 +206,7 @@ constexpr Step AndIf(Id var, Cmp cmp, int constant) { return ifCmp(Op::AndIf, va
 // A condition of the one condition language, named at namespace scope:
 //   constexpr Condition kBoth = anyOf(allOf(eq(Id::a, 1), eq(Id::b, 2)), allOf(eq(Id::c, 3), eq(Id::d, 4)));
 //   If(kBoth), ..., Else(), ..., EndIf()
-constexpr Step If(const Condition& c) { return {.op = Op::If, .condition = &c}; }
+constexpr Step If(const Condition& c) { return with({.op = Op::If}, c); }
 constexpr Step Else() { return {.op = Op::Else}; }
 constexpr Step EndIf() { return {.op = Op::EndIf}; }
 constexpr Step Select(Id var) { return {.op = Op::Select, .id = var}; }
