@@ -52,8 +52,18 @@ struct EnumRow {
 // the tables stay small. The constructors below set the tag, the accessors read by it.
 enum class Carries : std::uint8_t { Nothing, Texts, Value, Ids, Rows, Condition };
 
+// Pointers and sizes apart (two string_views would add 8 bytes to every step); an empty text
+// keeps no pointer, which saves its relocation.
 struct Texts {
-    std::string_view text, text2;
+    const char* textData = nullptr;
+    const char* text2Data = nullptr;
+    std::uint32_t textSize = 0, text2Size = 0;
+
+    constexpr Texts(std::string_view t, std::string_view t2 = {})
+        : textData(t.empty() ? nullptr : t.data()), text2Data(t2.empty() ? nullptr : t2.data()),
+          textSize(static_cast<std::uint32_t>(t.size())), text2Size(static_cast<std::uint32_t>(t2.size())) {}
+    constexpr std::string_view text() const { return {textData, textSize}; }
+    constexpr std::string_view text2() const { return {text2Data, text2Size}; }
 };
 
 union Payload {
@@ -62,7 +72,7 @@ union Payload {
     std::span<const Id> ids;
     std::span<const EnumRow> rows;
     const Condition* condition;
-    constexpr Payload() : texts{} {}
+    constexpr Payload() : condition(nullptr) {}
     constexpr Payload(Texts t) : texts(t) {}
     constexpr Payload(Value x) : value(x) {}
     constexpr Payload(std::span<const Id> x) : ids(x) {}
@@ -83,8 +93,8 @@ struct Step {
     Id id{};             // item, variable read, entry, collection
     Payload payload{};
 
-    constexpr std::string_view text() const { return carries == Carries::Texts ? payload.texts.text : ""sv; }
-    constexpr std::string_view text2() const { return carries == Carries::Texts ? payload.texts.text2 : ""sv; }
+    constexpr std::string_view text() const { return carries == Carries::Texts ? payload.texts.text() : ""sv; }
+    constexpr std::string_view text2() const { return carries == Carries::Texts ? payload.texts.text2() : ""sv; }
     constexpr Value value() const { return carries == Carries::Value ? payload.value : Value{}; }
     constexpr std::span<const Id> ids() const { return carries == Carries::Ids ? payload.ids : std::span<const Id>{}; }
     constexpr std::span<const EnumRow> list() const {
@@ -93,7 +103,7 @@ struct Step {
     constexpr const Condition* condition() const { return carries == Carries::Condition ? payload.condition : nullptr; }
 };
 // Every step is in a table; a step that grows costs pages to relocate at every load.
-static_assert(sizeof(Step) <= 48);
+static_assert(sizeof(Step) <= 40);
 
 // A step with its payload, tagged with what it carries.
 constexpr Step with(const Step& s, Carries c, Payload p) { return {s.op, s.a, s.b, c, s.n, s.m, s.id, p}; }
