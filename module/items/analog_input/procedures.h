@@ -16,13 +16,15 @@ inline constexpr forms::ProcLocal kHysteresisLocals[] = {
 };
 enum : int { kHiHiLim, kLoLoLim, kHyst, kHystNew, kDiff, kVarId };
 
-// Negative, not a number (the only value unequal to itself), or not below the span.
-inline constexpr forms::ProcCondition kHysteresisInvalid =
+// Negative, not a number (the only value unequal to itself), or not below the span. Internal
+// linkage, as in shared/fragments.h: a stream refers to a condition by address, and the
+// sanitizing build checks the address of an inline variable only at run time.
+constexpr forms::ProcCondition kHysteresisInvalid =
     forms::either(forms::test(forms::local(kHyst), Cmp::Ne, forms::local(kHyst)),
                   forms::test(forms::local(kHyst), Cmp::Lt, forms::k(0)),
                   forms::test(forms::local(kHyst), Cmp::Gt, forms::local(kDiff)),
                   forms::test(forms::local(kHyst), Cmp::Eq, forms::local(kDiff)));
-inline constexpr forms::ProcCondition kSpanNegative =
+constexpr forms::ProcCondition kSpanNegative =
     forms::either(forms::test(forms::local(kDiff), Cmp::Lt, forms::k(0)));
 
 // An invalid hysteresis (negative, not a number, or not below the span between the upper and

@@ -99,8 +99,12 @@ constexpr auto kKeepAndDerive = chain(
 constexpr ProcLocal kApplyLocals[] = {{"message"sv, LocalKind::Text, 511}, {"setting"sv}};
 enum : int { kMessageText, kSetting };
 
-template <Setting S>
-constexpr ProcCondition kSettingIs = either(test(local(kSetting), Cmp::Eq, k(S)));
+// Plain constants, not a variable template: the sanitizing build checks the address of a
+// template's instance only at run time, and a stream refers to its conditions by address.
+constexpr ProcCondition settingIs(Setting s) { return either(test(local(kSetting), Cmp::Eq, k(s))); }
+constexpr ProcCondition kSettingIsIgnoreAll = settingIs(kIgnoreAll);
+constexpr ProcCondition kSettingIsCheckAll = settingIs(kCheckAll);
+constexpr ProcCondition kSettingIsDefaultHandling = settingIs(kDefaultHandling);
 constexpr ProcCondition kSettingChanged =
     either(test(get(Id::CommErrorSetting), Cmp::Ne, get(Id::CommErrorSettingSav)));
 
@@ -121,14 +125,14 @@ constexpr auto kApplySetting = chain(
         let(kMessageText, local(kMessageText), Arith::Plus, valueTextOf(Id::CommErrorSetting)),
         let(kMessageText, local(kMessageText), Arith::Plus, text(" "sv)),
         let(kSetting, get(Id::CommErrorSetting)),
-        when(kSettingIs<kIgnoreAll>),
+        when(kSettingIsIgnoreAll),
             when(kSettingChanged), putLong(Id::CommError_ShowIgnoredErrors, k(1)), endWhen()},
             kWriteChoices<kIgnoreAll>,
     std::array{endWhen(),
-        when(kSettingIs<kCheckAll>)},
+        when(kSettingIsCheckAll)},
             kWriteChoices<kCheckAll>,
     std::array{endWhen(),
-        when(kSettingIs<kDefaultHandling>),
+        when(kSettingIsDefaultHandling),
             when(kSettingChanged),
                 putLong(Id::CommError_ShowIgnoredErrors, k(1)),
                 putLong(Id::CommError_Delay_Read, k(0)),
