@@ -29,6 +29,7 @@ constexpr Step kEntryOutsideList[] = {item(kVar), actionEntry(Id::std_Save)};
 constexpr Step kEntryNamesVariable[] = {item(kVar), actionsBegin(Actions::PostEdit), actionEntry(kSel), actionsEnd()};
 constexpr Step kReadsMenu[] = {item(kVar), labelOfValue(kMenu)};
 constexpr Step kValueReadsMenu[] = {item(kVar), floatType(), defaultValue(dtm::readTimes(kMenu, 2))};
+constexpr Step kEnumeratorReadsMenu[] = {item(kVar), enumType(1), enumeratorOfValue(1, kMenu)};
 constexpr Step kEntryBeforeList[] = {item(kMenu), entry(kVar)};
 constexpr Step kMemberOfVariable[] = {item(kMenu), menuItems(), member(kVar, "x"sv)};
 constexpr Step kWellFormed[] = {
@@ -65,6 +66,7 @@ constexpr BadStream kBad[] = {
     {"EntryNamesVariable", kEntryNamesVariable, Fault::ActionNotMethod, 2},
     {"ReadsMenu", kReadsMenu, Fault::ReadsNoVariable, 1},
     {"ValueReadsMenu", kValueReadsMenu, Fault::ReadsNoVariable, 2},
+    {"EnumeratorReadsMenu", kEnumeratorReadsMenu, Fault::ReadsNoVariable, 2},
     {"EntryBeforeList", kEntryBeforeList, Fault::EntryBeforeList, 1},
     {"MemberOfVariable", kMemberOfVariable, Fault::MemberNotCollection, 2},
 };
