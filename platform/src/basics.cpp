@@ -5,6 +5,14 @@
 
 #include "dd/basics.h"
 
+CDDPersistent::~CDDPersistent() = default;
+
+CStrPP::~CStrPP() = default;
+
+CStrPP::Buffer CStrPP::make(std::string_view text) {
+    return text.empty() ? nullptr : std::make_shared<const std::string>(text);
+}
+
 const std::string& CStrPP::empty() {
     static const std::string none;
     return none;
@@ -32,6 +40,8 @@ int CStrPP::FindLast(const CStrPP& what) const {
 int CStrPP::strCompare(const char* a, const char* b) {
     return std::strcmp(a ? a : "", b ? b : "");
 }
+
+CDDCommonVariant::~CDDCommonVariant() = default;
 
 CDDCommonVariant CDDCommonVariant::ofLong(DDLong v) {
     CDDCommonVariant r;

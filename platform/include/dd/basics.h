@@ -9,24 +9,34 @@
 // The original platform had a 32-bit long; ids, context arguments and masks keep that width.
 using DDLong = std::int32_t;
 
+// The library's classes are exported whatever visibility the code that includes this header is
+// built with. Each polymorphic class has a virtual function defined in the library (its
+// destructor), so that its vtable, its type information and the code they lead to live in
+// libddlib.so alone: an object a module made or filled outlives the module.
+#define DDLIB_API __attribute__((visibility("default")))
+
+// Copies and moves as the members make them, beside the destructor defined in the library.
+#define DDLIB_COPYABLE(Name)                \
+    Name(const Name&) = default;            \
+    Name(Name&&) = default;                 \
+    Name& operator=(const Name&) = default; \
+    Name& operator=(Name&&) = default;      \
+    ~Name() override
+
 // Every library object is released through its virtual deleting destructor.
-class CDDPersistent {
+class DDLIB_API CDDPersistent {
 public:
-    virtual ~CDDPersistent() = default;
+    virtual ~CDDPersistent();
 };
 
 // A byte string; the module's texts are ISO 8859-1. Copies share one buffer until one of them
 // changes, so handing a text or a definition on costs no copy of its bytes.
-class CStrPP : public CDDPersistent {
+class DDLIB_API CStrPP : public CDDPersistent {
 public:
     CStrPP() = default;
     CStrPP(const char* text) : text_(make(text ? std::string_view(text) : std::string_view())) {}
     CStrPP(std::string_view text) : text_(make(text)) {}
-    CStrPP(const CStrPP&) = default;
-    CStrPP& operator=(const CStrPP&) = default;
-    CStrPP(CStrPP&&) = default;
-    CStrPP& operator=(CStrPP&&) = default;
-    ~CStrPP() override = default;
+    DDLIB_COPYABLE(CStrPP);
 
     const char* ptr() const { return str().c_str(); }
     virtual const char* textPtr() const { return str().c_str(); }
@@ -48,9 +58,8 @@ public:
 
 private:
     using Buffer = std::shared_ptr<const std::string>;
-    static Buffer make(std::string_view text) {
-        return text.empty() ? nullptr : std::make_shared<const std::string>(text);
-    }
+    // Made by the library's code, so that the buffer's control block is the library's too.
+    static Buffer make(std::string_view text);
     static const std::string& empty();
     void append(std::string_view more);
 
@@ -67,7 +76,7 @@ private:
 // - Any other pair (empty or string against a number, empty against string) is unequal and
 //   neither less nor greater; arithmetic on it gives an empty value.
 // - Integer division by zero gives an empty value; floating division follows IEEE.
-class CDDCommonVariant : public CDDPersistent {
+class DDLIB_API CDDCommonVariant : public CDDPersistent {
 public:
     enum class Kind { Empty, Int, Long, Float, Double, Bool, String };
 
@@ -85,7 +94,7 @@ public:
     explicit CDDCommonVariant(const DDLong* first) : kind_(Kind::Long), i_(first ? *first : 0) {}
     CDDCommonVariant(const CDDCommonVariant&) = default;
     CDDCommonVariant& operator=(const CDDCommonVariant&) = default;
-    ~CDDCommonVariant() override = default;
+    ~CDDCommonVariant() override;
 
     Kind kind() const { return kind_; }
     bool isEmpty() const { return kind_ == Kind::Empty; }
@@ -110,14 +119,14 @@ private:
     friend struct VariantOps;
 };
 
-bool operator==(const CDDCommonVariant& a, const CDDCommonVariant& b);
-bool operator!=(const CDDCommonVariant& a, const CDDCommonVariant& b);
-bool operator<(const CDDCommonVariant& a, const CDDCommonVariant& b);
-bool operator>(const CDDCommonVariant& a, const CDDCommonVariant& b);
-CDDCommonVariant operator+(const CDDCommonVariant& a, const CDDCommonVariant& b);
-CDDCommonVariant operator-(const CDDCommonVariant& a, const CDDCommonVariant& b);
-CDDCommonVariant operator*(const CDDCommonVariant& a, const CDDCommonVariant& b);
-CDDCommonVariant operator/(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DDLIB_API bool operator==(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DDLIB_API bool operator!=(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DDLIB_API bool operator<(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DDLIB_API bool operator>(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DDLIB_API CDDCommonVariant operator+(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DDLIB_API CDDCommonVariant operator-(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DDLIB_API CDDCommonVariant operator*(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DDLIB_API CDDCommonVariant operator/(const CDDCommonVariant& a, const CDDCommonVariant& b);
 
 // Library codes.
 enum enumDDObjectKind {

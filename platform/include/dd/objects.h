@@ -35,9 +35,10 @@ private:
     std::unique_ptr<T> p_;
 };
 
-class CDDNamedVariant : public CDDPersistent {
+class DDLIB_API CDDNamedVariant : public CDDPersistent {
 public:
     CDDNamedVariant(const CStrPP& name, const CDDCommonVariant& value) : name_(name), value_(value) {}
+    DDLIB_COPYABLE(CDDNamedVariant);
     const CStrPP& getName() const { return name_; }
     const CDDCommonVariant& getValue() const { return value_; }
 
@@ -46,8 +47,10 @@ private:
     CDDCommonVariant value_;
 };
 
-class CDDNamedVariantList : public CDDPersistent {
+class DDLIB_API CDDNamedVariantList : public CDDPersistent {
 public:
+    CDDNamedVariantList() = default;
+    DDLIB_COPYABLE(CDDNamedVariantList);
     void Add(const CDDNamedVariant& v) { items_.push_back(v); }
     // First entry, null when the list is empty; getNext walks on, null after the last.
     const CDDNamedVariant* getBegin() const { return items_.empty() ? nullptr : &items_.front(); }
@@ -58,10 +61,11 @@ private:
     std::vector<CDDNamedVariant> items_;
 };
 
-class CDDDefinition : public CDDPersistent {
+class DDLIB_API CDDDefinition : public CDDPersistent {
 public:
     CDDDefinition() = default;
     CDDDefinition(DDLong id, const CStrPP& name, enumDDObjectKind kind) : id_(id), name_(name), kind_(kind) {}
+    DDLIB_COPYABLE(CDDDefinition);
     DDLong getID() const { return id_; }
     CStrPP getName() const { return name_; }
     enumDDObjectKind getKind() const { return kind_; }
@@ -75,8 +79,10 @@ private:
     CDDNamedVariantList params_;
 };
 
-class CDDDefinitionList : public CDDPersistent {
+class DDLIB_API CDDDefinitionList : public CDDPersistent {
 public:
+    CDDDefinitionList() = default;
+    DDLIB_COPYABLE(CDDDefinitionList);
     // The positions are accepted for compatibility; -1, -1 appends.
     void Add(const CDDDefinition& d, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(d); }
     const std::vector<CDDDefinition>& items() const { return items_; }
@@ -85,8 +91,10 @@ private:
     std::vector<CDDDefinition> items_;
 };
 
-class CDDDefinitionSet : public CDDPersistent {
+class DDLIB_API CDDDefinitionSet : public CDDPersistent {
 public:
+    CDDDefinitionSet() = default;
+    DDLIB_COPYABLE(CDDDefinitionSet);
     void Insert(const CDDDefinition& d) { items_.push_back(d); }
     const std::vector<CDDDefinition>& items() const { return items_; }
 
@@ -94,12 +102,17 @@ private:
     std::vector<CDDDefinition> items_;
 };
 
-class CDDVariableDefinitionSet : public CDDDefinitionSet {};
+class DDLIB_API CDDVariableDefinitionSet : public CDDDefinitionSet {
+public:
+    CDDVariableDefinitionSet() = default;
+    DDLIB_COPYABLE(CDDVariableDefinitionSet);
+};
 
 // Base of every item object: carries the item's definition.
-class CDDObject : public CDDPersistent {
+class DDLIB_API CDDObject : public CDDPersistent {
 public:
     explicit CDDObject(const CDDDefinition& d) : def_(d) {}
+    DDLIB_COPYABLE(CDDObject);
     virtual CDDObject* clone() const = 0;
     virtual const CDDDefinition* getcDefinition() const { return &def_; }
     const CDDDefinition& getDefinition() const { return def_; }
@@ -112,15 +125,17 @@ private:
 };
 
 template <class Derived>
-class CDDObjectOf : public CDDObject {
+class DDLIB_API CDDObjectOf : public CDDObject {
 public:
     using CDDObject::CDDObject;
     CDDObject* clone() const override { return new Derived(static_cast<const Derived&>(*this)); }
 };
 
 // A set of class bits 0 to 31.
-class CDDClassBits : public CDDPersistent {
+class DDLIB_API CDDClassBits : public CDDPersistent {
 public:
+    CDDClassBits() = default;
+    DDLIB_COPYABLE(CDDClassBits);
     void putBit(int bit, bool on);
     bool getBit(int bit) const { return bit >= 0 && bit < 32 && ((bits_ >> bit) & 1u); }
     std::uint32_t mask() const { return bits_; }
@@ -129,20 +144,26 @@ private:
     std::uint32_t bits_ = 0;
 };
 
-class CDDVariableClass : public CDDClassBits {
+class DDLIB_API CDDVariableClass : public CDDClassBits {
 public:
+    CDDVariableClass() = default;
+    DDLIB_COPYABLE(CDDVariableClass);
     void putClassInfo(enumDDVariableClassType bit, bool on) { putBit(bit, on); }
     void putClassInfo(int bit, bool on) { putBit(bit, on); }
 };
 
-class CDDMethodClass : public CDDClassBits {
+class DDLIB_API CDDMethodClass : public CDDClassBits {
 public:
+    CDDMethodClass() = default;
+    DDLIB_COPYABLE(CDDMethodClass);
     void putClassInfo(enumDDMethodClass bit, bool on) { putBit(bit, on); }
     void putClassInfo(int bit, bool on) { putBit(bit, on); }
 };
 
-class CDDEnumerator : public CDDPersistent {
+class DDLIB_API CDDEnumerator : public CDDPersistent {
 public:
+    CDDEnumerator() = default;
+    DDLIB_COPYABLE(CDDEnumerator);
     void putValue(DDLong v) { value_ = v; }
     void putDescription(const CStrPP& t) { description_ = t; }
     void putHelp(const CStrPP& t) { help_ = t; }
@@ -155,9 +176,10 @@ private:
     CStrPP description_, help_;
 };
 
-class CDDBitEnumerator : public CDDPersistent {
+class DDLIB_API CDDBitEnumerator : public CDDPersistent {
 public:
     explicit CDDBitEnumerator(DDLong bit) : value_(bit) {}
+    DDLIB_COPYABLE(CDDBitEnumerator);
     void putDescription(const CStrPP& t) { description_ = t; }
     void putHelp(const CStrPP& t) { help_ = t; }
     void putMethod(const CDDDefinition& d) { method_ = d; }
@@ -172,9 +194,10 @@ private:
     CDDDefinition method_;
 };
 
-class CDDDedicatedValue : public CDDPersistent {
+class DDLIB_API CDDDedicatedValue : public CDDPersistent {
 public:
     explicit CDDDedicatedValue(const CDDCommonVariant& v) : value_(v) {}
+    DDLIB_COPYABLE(CDDDedicatedValue);
     void putDescription(const CStrPP& t) { description_ = t; }
     void putHelp(const CStrPP& t) { help_ = t; }
     const CDDCommonVariant& getValue() const { return value_; }
@@ -187,7 +210,7 @@ private:
 };
 
 template <class T>
-class CDDListOf : public CDDPersistent {
+class DDLIB_API CDDListOf : public CDDPersistent {
 public:
     void Add(const T& item) { items_.push_back(item); }
     const std::vector<T>& items() const { return items_; }
@@ -196,13 +219,26 @@ private:
     std::vector<T> items_;
 };
 
-class CDDEnumeratorSet : public CDDListOf<CDDEnumerator> {};
-class CDDBitEnumeratorSet : public CDDListOf<CDDBitEnumerator> {};
-class CDDDedicatedValueSet : public CDDListOf<CDDDedicatedValue> {};
+class DDLIB_API CDDEnumeratorSet : public CDDListOf<CDDEnumerator> {
+public:
+    CDDEnumeratorSet() = default;
+    DDLIB_COPYABLE(CDDEnumeratorSet);
+};
+class DDLIB_API CDDBitEnumeratorSet : public CDDListOf<CDDBitEnumerator> {
+public:
+    CDDBitEnumeratorSet() = default;
+    DDLIB_COPYABLE(CDDBitEnumeratorSet);
+};
+class DDLIB_API CDDDedicatedValueSet : public CDDListOf<CDDDedicatedValue> {
+public:
+    CDDDedicatedValueSet() = default;
+    DDLIB_COPYABLE(CDDDedicatedValueSet);
+};
 
-class CDDType : public CDDPersistent {
+class DDLIB_API CDDType : public CDDPersistent {
 public:
     explicit CDDType(enumDDVariableType code) : code_(code) {}
+    DDLIB_COPYABLE(CDDType);
     enumDDVariableType getCode() const { return code_; }
 
     void putSize(int n) { size_ = n; }
@@ -251,7 +287,7 @@ private:
 };
 
 // Label and help, shared by the item kinds that carry texts.
-class CDDTexts {
+class DDLIB_API CDDTexts {
 public:
     void putLabel(const CStrPP& t) { label_ = t; }
     void putHelp(const CStrPP& t) { help_ = t; }
@@ -262,8 +298,9 @@ private:
     std::optional<CStrPP> label_, help_;
 };
 
-class CDDVariable : public CDDObjectOf<CDDVariable>, public CDDTexts {
+class DDLIB_API CDDVariable : public CDDObjectOf<CDDVariable>, public CDDTexts {
 public:
+    DDLIB_COPYABLE(CDDVariable);
     enum ActionKind { PreEdit, PostEdit, PostRead, PreWrite, PostWrite, ActionKinds };
 
     explicit CDDVariable(const CDDDefinition& d) : CDDObjectOf(d) {}
@@ -292,8 +329,10 @@ private:
     std::optional<CStrPP> constantUnit_;
 };
 
-class CDDReference : public CDDPersistent {
+class DDLIB_API CDDReference : public CDDPersistent {
 public:
+    CDDReference() = default;
+    DDLIB_COPYABLE(CDDReference);
     void putDefinition(const CDDDefinition& d) { def_ = d; }
     const std::optional<CDDDefinition>& definition() const { return def_; }
 
@@ -301,8 +340,10 @@ private:
     std::optional<CDDDefinition> def_;
 };
 
-class CDDDataItem : public CDDPersistent {
+class DDLIB_API CDDDataItem : public CDDPersistent {
 public:
+    CDDDataItem() = default;
+    DDLIB_COPYABLE(CDDDataItem);
     void putKind(int k) { kind_ = k; }
     CDDReference* getReference() { return &ref_; }
     void putMask(DDLong m) { mask_ = m; }
@@ -319,8 +360,10 @@ private:
     std::optional<CDDCommonVariant> constant_;
 };
 
-class CDDDataItemList : public CDDPersistent {
+class DDLIB_API CDDDataItemList : public CDDPersistent {
 public:
+    CDDDataItemList() = default;
+    DDLIB_COPYABLE(CDDDataItemList);
     void Add(const CDDDataItem& item, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(item); }
     const std::vector<CDDDataItem>& items() const { return items_; }
 
@@ -328,9 +371,10 @@ private:
     std::vector<CDDDataItem> items_;
 };
 
-class CDDTransaction : public CDDPersistent {
+class DDLIB_API CDDTransaction : public CDDPersistent {
 public:
     explicit CDDTransaction(int number) : number_(number) {}
+    DDLIB_COPYABLE(CDDTransaction);
     void setRequest(CDDDataItemList* l) { request_.reset(l); }
     void setReply(CDDDataItemList* l) { reply_.reset(l); }
     CDDDataItemList* getRequest() const { return request_.get(); }
@@ -342,8 +386,10 @@ private:
     Box<CDDDataItemList> request_, reply_;
 };
 
-class CDDTransactionSet : public CDDPersistent {
+class DDLIB_API CDDTransactionSet : public CDDPersistent {
 public:
+    CDDTransactionSet() = default;
+    DDLIB_COPYABLE(CDDTransactionSet);
     void Insert(const CDDTransaction& t) { items_.push_back(t); }
     const std::vector<CDDTransaction>& items() const { return items_; }
 
@@ -351,9 +397,10 @@ private:
     std::vector<CDDTransaction> items_;
 };
 
-class CDDTransactionRef : public CDDPersistent {
+class DDLIB_API CDDTransactionRef : public CDDPersistent {
 public:
     CDDTransactionRef(int number, const CDDDefinition& command) : number_(number), command_(command) {}
+    DDLIB_COPYABLE(CDDTransactionRef);
     int getNumber() const { return number_; }
     const CDDDefinition& getCommand() const { return command_; }
 
@@ -362,27 +409,30 @@ private:
     CDDDefinition command_;
 };
 
-class CDDIndex : public CDDPersistent {
+class DDLIB_API CDDIndex : public CDDPersistent {
 public:
     explicit CDDIndex(DDLong v) : value_(v) {}
+    DDLIB_COPYABLE(CDDIndex);
     DDLong getValue() const { return value_; }
 
 private:
     DDLong value_;
 };
 
-class CDDSlot : public CDDPersistent {
+class DDLIB_API CDDSlot : public CDDPersistent {
 public:
     explicit CDDSlot(DDLong v) : value_(v) {}
+    DDLIB_COPYABLE(CDDSlot);
     DDLong getValue() const { return value_; }
 
 private:
     DDLong value_;
 };
 
-class CDDBlock : public CDDObjectOf<CDDBlock> {
+class DDLIB_API CDDBlock : public CDDObjectOf<CDDBlock> {
 public:
     CDDBlock(const CDDDefinition& d, enumDDBlockKind kind) : CDDObjectOf(d), blockKind_(kind) {}
+    DDLIB_COPYABLE(CDDBlock);
     void putType(int type) { type_ = type; }
     void putNumber(DDLong n) { number_ = n; }
     void putBlockKind(enumDDBlockKind k) { blockKind_ = k; }
@@ -396,9 +446,10 @@ private:
     enumDDBlockKind blockKind_;
 };
 
-class CDDCommand : public CDDObjectOf<CDDCommand> {
+class DDLIB_API CDDCommand : public CDDObjectOf<CDDCommand> {
 public:
     explicit CDDCommand(const CDDDefinition& d) : CDDObjectOf(d) {}
+    DDLIB_COPYABLE(CDDCommand);
     void putBlock(const CDDBlock& b) { block_ = b.getDefinition(); }
     void setSlot(CDDSlot* s) { slot_.reset(s); }
     void setIndex(CDDIndex* i) { index_.reset(i); }
@@ -419,10 +470,11 @@ private:
     Box<CDDTransactionSet> transactions_;
 };
 
-class CDDMenuItem : public CDDPersistent {
+class DDLIB_API CDDMenuItem : public CDDPersistent {
 public:
     CDDMenuItem() = default;
     explicit CDDMenuItem(const CDDDefinition& d) : def_(d) {}
+    DDLIB_COPYABLE(CDDMenuItem);
     void putDefinition(const CDDDefinition& d) { def_ = d; }
     void putDescription(const CStrPP& t) { description_ = t; }
     void putHelp(const CStrPP& t) { help_ = t; }
@@ -439,8 +491,10 @@ private:
     CDDClassBits qualification_;
 };
 
-class CDDMenuItemList : public CDDPersistent {
+class DDLIB_API CDDMenuItemList : public CDDPersistent {
 public:
+    CDDMenuItemList() = default;
+    DDLIB_COPYABLE(CDDMenuItemList);
     void Add(const CDDMenuItem& item, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(item); }
     const std::vector<CDDMenuItem>& items() const { return items_; }
 
@@ -448,8 +502,9 @@ private:
     std::vector<CDDMenuItem> items_;
 };
 
-class CDDMenu : public CDDObjectOf<CDDMenu>, public CDDTexts {
+class DDLIB_API CDDMenu : public CDDObjectOf<CDDMenu>, public CDDTexts {
 public:
+    DDLIB_COPYABLE(CDDMenu);
     enum ActionKind { PreRead, PostRead, PreWrite, PostWrite, ActionKinds };
 
     explicit CDDMenu(const CDDDefinition& d) : CDDObjectOf(d) {}
@@ -470,9 +525,10 @@ private:
     Box<CDDMenuItemList> items_;
 };
 
-class CDDMethod : public CDDObjectOf<CDDMethod>, public CDDTexts {
+class DDLIB_API CDDMethod : public CDDObjectOf<CDDMethod>, public CDDTexts {
 public:
     explicit CDDMethod(const CDDDefinition& d) : CDDObjectOf(d) {}
+    DDLIB_COPYABLE(CDDMethod);
     CDDMethodClass* getClass() { return &class_; }
     void putAccess(enumDDAccessType a) { access_ = a; }
     void putValidity(bool v) { validity_ = v; }
@@ -487,9 +543,10 @@ private:
     std::optional<bool> validity_;
 };
 
-class CDDMember : public CDDPersistent {
+class DDLIB_API CDDMember : public CDDPersistent {
 public:
     explicit CDDMember(const CStrPP& name) : name_(name) {}
+    DDLIB_COPYABLE(CDDMember);
     void putDefinition(const CDDDefinition& d) { def_ = d; }
     void putDescription(const CStrPP& t) { description_ = t; }
     void putHelp(const CStrPP& t) { help_ = t; }
@@ -504,8 +561,10 @@ private:
     CStrPP description_, help_;
 };
 
-class CDDMemberSet : public CDDPersistent {
+class DDLIB_API CDDMemberSet : public CDDPersistent {
 public:
+    CDDMemberSet() = default;
+    DDLIB_COPYABLE(CDDMemberSet);
     void Add(const CDDMember& m) { items_.push_back(m); }
     // The member of that name, null when there is none.
     CDDMember* getItem(const CStrPP& name);
@@ -515,9 +574,10 @@ private:
     std::vector<CDDMember> items_;
 };
 
-class CDDCollection : public CDDObjectOf<CDDCollection>, public CDDTexts {
+class DDLIB_API CDDCollection : public CDDObjectOf<CDDCollection>, public CDDTexts {
 public:
     explicit CDDCollection(const CDDDefinition& d) : CDDObjectOf(d) {}
+    DDLIB_COPYABLE(CDDCollection);
     void setMemberSet(CDDMemberSet* s) { members_.reset(s); }
     // The collection's members; an empty set until one is handed over.
     CDDMemberSet* getMemberSet();
@@ -527,9 +587,10 @@ private:
     Box<CDDMemberSet> members_;
 };
 
-class CDDUnit : public CDDObjectOf<CDDUnit> {
+class DDLIB_API CDDUnit : public CDDObjectOf<CDDUnit> {
 public:
     explicit CDDUnit(const CDDDefinition& d) : CDDObjectOf(d) {}
+    DDLIB_COPYABLE(CDDUnit);
     void putUnit(const CDDDefinition& d) { unit_ = d; }
     void setReread(CDDVariableDefinitionSet* s) { reread_.reset(s); }
     CDDVariableDefinitionSet* getReread() const { return reread_.get(); }
@@ -540,9 +601,10 @@ private:
     Box<CDDVariableDefinitionSet> reread_;
 };
 
-class CDDRefresh : public CDDObjectOf<CDDRefresh> {
+class DDLIB_API CDDRefresh : public CDDObjectOf<CDDRefresh> {
 public:
     explicit CDDRefresh(const CDDDefinition& d) : CDDObjectOf(d) {}
+    DDLIB_COPYABLE(CDDRefresh);
     void setReread(CDDVariableDefinitionSet* s) { reread_.reset(s); }
     CDDVariableDefinitionSet* getReread() const { return reread_.get(); }
     void setChanged(CDDVariableDefinitionSet* s) { changed_.reset(s); }
@@ -554,9 +616,10 @@ private:
 
 // Prototype classes of the kinds that have no items in this device description.
 #define DD_PLAIN_OBJECT(Name)                                            \
-    class Name : public CDDObjectOf<Name> {                              \
+    class DDLIB_API Name : public CDDObjectOf<Name> {                    \
     public:                                                              \
         explicit Name(const CDDDefinition& d) : CDDObjectOf(d) {}        \
+        DDLIB_COPYABLE(Name);                                            \
     };
 DD_PLAIN_OBJECT(CDDVariableList)
 DD_PLAIN_OBJECT(CDDConnection)
@@ -569,11 +632,34 @@ DD_PLAIN_OBJECT(CDDWriteAsOne)
 #undef DD_PLAIN_OBJECT
 
 // Named values handed to a host (a method's locals).
-class CVBCollection : public CDDPersistent {
+class DDLIB_API CVBCollection : public CDDPersistent {
 public:
+    CVBCollection() = default;
+    DDLIB_COPYABLE(CVBCollection);
     void Add(const CStrPP& name, const CDDCommonVariant& value) { items_.emplace_back(name, value); }
     const std::vector<std::pair<CStrPP, CDDCommonVariant>>& items() const { return items_; }
 
 private:
     std::vector<std::pair<CStrPP, CDDCommonVariant>> items_;
 };
+
+// The class templates' instances are made in the library, with their vtables.
+extern template class CDDObjectOf<CDDVariable>;
+extern template class CDDObjectOf<CDDBlock>;
+extern template class CDDObjectOf<CDDCommand>;
+extern template class CDDObjectOf<CDDMenu>;
+extern template class CDDObjectOf<CDDMethod>;
+extern template class CDDObjectOf<CDDCollection>;
+extern template class CDDObjectOf<CDDUnit>;
+extern template class CDDObjectOf<CDDRefresh>;
+extern template class CDDObjectOf<CDDVariableList>;
+extern template class CDDObjectOf<CDDConnection>;
+extern template class CDDObjectOf<CDDItemArray>;
+extern template class CDDObjectOf<CDDArray>;
+extern template class CDDObjectOf<CDDRecord>;
+extern template class CDDObjectOf<CDDResponseCodes>;
+extern template class CDDObjectOf<CDDEditDisplay>;
+extern template class CDDObjectOf<CDDWriteAsOne>;
+extern template class CDDListOf<CDDEnumerator>;
+extern template class CDDListOf<CDDBitEnumerator>;
+extern template class CDDListOf<CDDDedicatedValue>;
