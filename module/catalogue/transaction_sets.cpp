@@ -16,7 +16,9 @@ void handOver(const AttributeCalculation& ac, const commands::Command& row) {
         if (!d.constant) filled.Insert(ac.definition(d.variable));
     // Both sets go over, the empty one too; the container copies what it keeps.
     ac.container().putTransactionRequestSet(transaction, &request);
+    ac.stillBuilding();
     ac.container().putTransactionReplySet(transaction, &reply);
+    ac.stillBuilding();
 }
 
 }  // namespace

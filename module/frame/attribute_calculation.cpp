@@ -31,7 +31,21 @@ AttributeCalculation::AttributeCalculation() = default;
 
 AttributeCalculation::~AttributeCalculation() { host_ = nullptr; }
 
-void AttributeCalculation::attachHost(HostContext* host) { host_ = host; }
+// Another host, or the same one after a detach, has received nothing yet: its build
+// registers the whole catalogue again (the definitions are made once).
+void AttributeCalculation::attachHost(HostContext* host) {
+    if (host != host_) {
+        ++hostChanges_;
+        delivered_ = false;
+    }
+    host_ = host;
+}
+
+void AttributeCalculation::detachHost() {
+    host_ = nullptr;
+    ++hostChanges_;
+    delivered_ = false;
+}
 
 const std::array<ItemBinding, kTableSize>& AttributeCalculation::callbacks() {
     static const std::array<ItemBinding, kTableSize> table = [] {
@@ -139,10 +153,11 @@ DDLong AttributeCalculation::executeMethod(DDLong context, CDDMethod* method, DD
 // ---- Catalogue build ----
 
 void AttributeCalculation::buildCatalogue() {
-    // A second build would register everything twice; one asked for from inside a host
-    // callback of the build would do the same.
-    if (!host_ || built_ || building_) return;
+    // A second build for the same host would register everything twice; one asked for from
+    // inside a host callback of the build would do the same.
+    if (!host_ || delivered_ || building_) return;
     building_ = true;
+    buildHostChanges_ = hostChanges_;
     try {
         registerAllBlocks();
         registerAllVariables();
@@ -163,7 +178,11 @@ void AttributeCalculation::buildCatalogue() {
         throw;
     }
     building_ = false;
-    built_ = true;
+    built_ = delivered_ = true;
+}
+
+void AttributeCalculation::stillBuilding() const {
+    if (!host_ || hostChanges_ != buildHostChanges_) throw HostAnswerMissing{};
 }
 
 namespace {
@@ -196,6 +215,7 @@ void AttributeCalculation::registerItem(const ItemRow& row) {
     }
     case ItemKind::None: break;
     }
+    stillBuilding();
 }
 
 void AttributeCalculation::registerAllOf(ItemKind kind, ItemKind alsoKind) {

@@ -30,7 +30,7 @@ public:
 
     void attachHost(HostContext* host) override;
     bool isReady() override { return true; }
-    void detachHost() override { host_ = nullptr; }
+    void detachHost() override;
     void buildCatalogue() override;
 
     CDDVariable* calculateAttributes(DDLong c, CDDVariable* o) override { return dispatch(c, o); }
@@ -68,6 +68,9 @@ public:
     const ItemBinding& binding(DDLong id) const { return callbacks()[static_cast<std::size_t>(id)]; }
     // The one failure report: ":   0,  0 : " and the message, to the host log.
     void reportFailure(const CStrPP& text) const;
+    // After each hand-over of the catalogue build: the build ends (HostAnswerMissing) once the
+    // host that asked for it has detached or another host has been attached.
+    void stillBuilding() const;
 
 private:
     template <class T>
@@ -95,8 +98,11 @@ private:
     void registerRelationDependencies();
 
     HostContext* host_ = nullptr;
-    bool built_ = false;
+    bool built_ = false;      // the catalogue was built once: requests are served
     bool building_ = false;
+    bool delivered_ = false;  // the attached host received the whole catalogue
+    // Counts detaches and changes of host, so that a build learns that its host went.
+    unsigned hostChanges_ = 0, buildHostChanges_ = 0;
 };
 
 }  // namespace dtm

@@ -87,6 +87,48 @@ TEST(Lifecycle, SecondBuildChangesNothing) {
     for (DDLong id = 0; id <= kLastId; ++id) ASSERT_EQ(m.ac.definitionAt(id), before[id]) << id;
 }
 
+// A host that takes the object over receives the whole catalogue, call for call as the first
+// host did, and only once.
+enum class Takeover { AfterADetach, InPlaceOfTheFirst, TheFirstAgainAfterADetach };
+
+struct TakeoverCase {
+    const char* name;
+    Takeover how;
+};
+
+void PrintTo(const TakeoverCase& c, std::ostream* os) { *os << c.name; }
+
+class NextHost : public testing::TestWithParam<TakeoverCase> {};
+
+TEST_P(NextHost, ReceivesTheWholeCatalogue) {
+    BuiltModule<> m;
+    refhost::ReferenceHost other;
+    refhost::ReferenceHost& next = GetParam().how == Takeover::TheFirstAgainAfterADetach ? m.host : other;
+    if (GetParam().how != Takeover::InPlaceOfTheFirst) m.ac.detachHost();
+    m.ac.attachHost(&next);
+    m.ac.buildCatalogue();
+    EXPECT_EQ(next.transcript, m.buildCalls);
+    EXPECT_EQ(next.prototypeOrder().size(), static_cast<std::size_t>(kLastId));
+    EXPECT_EQ(next.transactionSets().size(), m.host.transactionSets().size());
+    EXPECT_EQ(next.dependentRelations().size(), m.host.dependentRelations().size());
+    if (&next != &m.host) {
+        EXPECT_TRUE(m.host.transcript.empty());
+    }
+
+    next.transcript.clear();
+    m.ac.buildCatalogue();
+    EXPECT_TRUE(next.transcript.empty());
+    CDDVariable variable(*m.ac.definitionAt(num(Id::trans1_calibration_factor)));
+    m.ac.calculateAttributes(kContext, &variable);
+    EXPECT_TRUE(variable.getAttributesAvailable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NextHost,
+                         testing::Values(TakeoverCase{"AfterADetach", Takeover::AfterADetach},
+                                         TakeoverCase{"InPlaceOfTheFirst", Takeover::InPlaceOfTheFirst},
+                                         TakeoverCase{"TheFirstAgainAfterADetach", Takeover::TheFirstAgainAfterADetach}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Lifecycle, BuildWithoutHostWaitsForTheHost) {
     std::unique_ptr<AttributeCalculationBase> module(GetAttributeCalculation());
     module->buildCatalogue();

@@ -48,10 +48,12 @@ public:
     std::size_t detachedAt = kNever;             // transcript length when it detached
     int reads = 0, collections = 0;
 
-    // Catalogue build: the call (1-based) of each operation that throws or answers nothing.
+    // Catalogue build: the call (1-based) of each operation that throws, answers nothing, or
+    // detaches the module once it has taken what it was given.
     int throwAtPrototype = 0, throwAtRequestSet = 0, throwAtRelations = 0;
-    int noContainerAtPrototype = 0, detachAtPrototype = 0;
+    int noContainerAtPrototype = 0, detachAtPrototype = 0, detachAtRequestSet = 0, detachAtRelations = 0;
     int prototypeCalls = 0, requestSetCalls = 0, relationCalls = 0;
+    HostContext* attachInstead = nullptr;  // attached in place of this host where it detaches in a build
 
     // Method services: operations that throw (after the call is recorded), and what endMethod
     // answers instead of the result (when set).
@@ -72,17 +74,19 @@ public:
 
     void registerPrototype(CDDObject* prototype) override {
         ++prototypeCalls;
-        if (prototypeCalls == detachAtPrototype) module->detachHost();
         if (prototypeCalls == throwAtPrototype) throw std::runtime_error("no room for prototypes");
         ReferenceHost::registerPrototype(prototype);
+        if (prototypeCalls == detachAtPrototype) detachInBuild();
     }
     void putTransactionRequestSet(const CDDTransactionRef& ref, CDDDefinitionSet* variables) override {
         if (++requestSetCalls == throwAtRequestSet) throw std::runtime_error("no room for sets");
         ReferenceHost::putTransactionRequestSet(ref, variables);
+        if (requestSetCalls == detachAtRequestSet) detachInBuild();
     }
     void putDependentRelations(const CDDDefinition& variable, CDDDefinitionSet* relations) override {
         if (++relationCalls == throwAtRelations) throw std::runtime_error("no room for relations");
         ReferenceHost::putDependentRelations(variable, relations);
+        if (relationCalls == detachAtRelations) detachInBuild();
     }
 
     CDDCommonVariant* getVariableValue(DDLong context, const CDDDefinition& variable) override {
@@ -110,6 +114,11 @@ public:
     }
 
 private:
+    void detachInBuild() {
+        module->detachHost();
+        if (attachInstead) module->attachHost(attachInstead);
+        detachedAt = transcript.size();
+    }
     template <class T>
     T* nothing() {
         nullAt = transcript.size();

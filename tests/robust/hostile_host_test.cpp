@@ -282,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, HostileSweep,
 struct BuildCase {
     const char* name;
     void (*arm)(HostileHost&);
-    bool hostThrows;  // the host's own exception comes back to it
+    bool hostThrows;             // the host's own exception comes back to it
+    bool attachAnother = false;  // where the host detaches, it attaches another host
 };
 
 void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
@@ -291,14 +292,21 @@ class HostileBuild : public testing::TestWithParam<BuildCase> {};
 
 TEST_P(HostileBuild, LeavesNoHalfBuiltCatalogueAndBuildsLater) {
     HostileHost host;
-    dtm::AttributeCalculation module;  // destroyed before its host
+    refhost::ReferenceHost another;
+    dtm::AttributeCalculation module;  // destroyed before its hosts
     host.module = &module;
     GetParam().arm(host);
+    if (GetParam().attachAnother) host.attachInstead = &another;
     module.attachHost(&host);
     if (GetParam().hostThrows)
         EXPECT_THROW(module.buildCatalogue(), std::runtime_error);
     else
         EXPECT_NO_THROW(module.buildCatalogue());
+    // A host that detached is asked nothing more, and the build gives no other host anything.
+    if (host.detachedAt != HostileHost::kNever) {
+        EXPECT_EQ(host.transcript.size(), host.detachedAt);
+    }
+    EXPECT_TRUE(another.transcript.empty());
 
     // Requests answer as before a build, without a word to the host.
     module.attachHost(&host);
@@ -315,7 +323,7 @@ TEST_P(HostileBuild, LeavesNoHalfBuiltCatalogueAndBuildsLater) {
 
     // Once the host behaves, a later call builds the whole catalogue.
     host.throwAtPrototype = host.throwAtRequestSet = host.throwAtRelations = 0;
-    host.noContainerAtPrototype = host.detachAtPrototype = 0;
+    host.noContainerAtPrototype = host.detachAtPrototype = host.detachAtRequestSet = host.detachAtRelations = 0;
     module.buildCatalogue();
     EXPECT_EQ(std::count_if(host.transcript.begin(), host.transcript.end(),
                             [](const refhost::Call& c) { return c.op == "registerPrototype"; }),
@@ -332,7 +340,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BuildCase{"TransactionSetThrows", [](HostileHost& h) { h.throwAtRequestSet = 1; }, true},
                     BuildCase{"LastRelationsThrow", [](HostileHost& h) { h.throwAtRelations = 1185; }, true},
                     BuildCase{"NoContainerMidway", [](HostileHost& h) { h.noContainerAtPrototype = 1000; }, false},
-                    BuildCase{"DetachMidway", [](HostileHost& h) { h.detachAtPrototype = 1000; }, false}),
+                    BuildCase{"DetachMidway", [](HostileHost& h) { h.detachAtPrototype = 1000; }, false},
+                    BuildCase{"DetachAtTheLastPrototype", [](HostileHost& h) { h.detachAtPrototype = kItemCount; }, false},
+                    BuildCase{"DetachAtATransactionSet", [](HostileHost& h) { h.detachAtRequestSet = 1; }, false},
+                    BuildCase{"DetachAmidTheRelations", [](HostileHost& h) { h.detachAtRelations = 5; }, false},
+                    BuildCase{"DetachAtTheLastRelations", [](HostileHost& h) { h.detachAtRelations = 1185; }, false},
+                    BuildCase{"DetachAndAttachAnother", [](HostileHost& h) { h.detachAtPrototype = 1000; }, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A host that asks for a build, or for an item, from inside the build.
