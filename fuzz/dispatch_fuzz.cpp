@@ -1,6 +1,7 @@
 // Requests of any kind against the module, from a host whose every answer the input chooses:
 // attribute calculation, validity and method runs for any id and any object class, values of
-// any kind (strings and empty values where numbers are expected), and null answers.
+// any kind (strings and empty values where numbers are expected), null answers, and objects
+// whose definition goes away.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -162,6 +163,18 @@ Module& module() {
     return *m;
 }
 
+// An object whose definition answers null from some ask on, as a host's own object may.
+template <class Base>
+class Vanishing final : public Base {
+public:
+    Vanishing(const CDDDefinition& d, int answers) : Base(d), answers_(answers) {}
+    const CDDDefinition* getcDefinition() const override { return answers_-- > 0 ? Base::getcDefinition() : nullptr; }
+    CDDObject* clone() const override { return new Vanishing(*this); }
+
+private:
+    mutable int answers_;
+};
+
 // An object of the class the input chooses, for an id it chooses.
 std::unique_ptr<CDDObject> makeObject(FuzzedDataProvider& in, FuzzHost& host) {
     const DDLong id = in.ConsumeBool() ? in.ConsumeIntegralInRange<DDLong>(1, dtm::kMaxItemId)
@@ -189,6 +202,8 @@ std::unique_ptr<CDDObject> makeObject(FuzzedDataProvider& in, FuzzHost& host) {
         if (in.ConsumeBool()) v->setTypeInfo(new CDDType(static_cast<enumDDVariableType>(in.ConsumeIntegralInRange(0, 18))));
         return v;
     }
+    case 11: return std::make_unique<Vanishing<CDDMethod>>(d, in.ConsumeIntegralInRange(0, 4));
+    case 12: return std::make_unique<Vanishing<CDDVariable>>(d, in.ConsumeIntegralInRange(0, 4));
     default: return std::make_unique<CDDVariable>(d);
     }
 }

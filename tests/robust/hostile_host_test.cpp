@@ -131,6 +131,43 @@ TEST_F(Hostile, DefinitionGoneWhenAskedAgainIsReportedWithoutName) {
     EXPECT_EQ(m_.host.log, (std::vector<std::string>{":   0,  0 : illegal object ID (calculate Menu validity) for object "}));
 }
 
+// The procedures that read their definition's named parameters ask for the definition again;
+// gone by then, it fails the request like any other null answer, asking the host nothing.
+TEST_F(Hostile, DefinitionGoneLaterFailsTheRequest) {
+    for (Id id : {Id::method_integer_sync, Id::method_integer_sync_fx, Id::method_float_sync}) {
+        for (int answers : {1, 2}) {
+            arm(Fault::None);
+            Undefined<CDDMethod> method(def(id), answers);
+            EXPECT_EQ(m_.ac.executeMethod(kContext, &method, 0, false), -1) << dtm::itemName(id) << " " << answers;
+            EXPECT_TRUE(m_.host.transcript.empty()) << dtm::itemName(id) << " " << answers;
+        }
+    }
+}
+
+// Every request for every method whose object loses its definition at some ask: the module
+// survives, and a run that began ends.
+TEST_F(Hostile, EveryMethodRequestSurvivesADefinitionThatGoes) {
+    for (const dtm::ItemRow& row : dtm::kItems) {
+        if (!row.id || row.kind != ItemKind::Method) continue;
+        for (int answers = 1; answers <= 3; ++answers) {
+            arm(Fault::None);
+            Undefined<CDDMethod> calculated(*m_.ac.definitionAt(row.id), answers);
+            m_.ac.calculateAttributes(kContext, &calculated);
+            Undefined<CDDMethod> valid(*m_.ac.definitionAt(row.id), answers);
+            m_.ac.calcMethodValidity(kContext, &valid);
+            Undefined<CDDMethod> run(*m_.ac.definitionAt(row.id), answers);
+            const DDLong result = m_.ac.executeMethod(kContext, &run, 0, false);
+            const auto calls = opsOf(m_.host.transcript);
+            if (std::count(calls.begin(), calls.end(), "beginMethod")) {
+                EXPECT_EQ(calls.back(), "endMethod") << row.name << " " << answers;
+            } else {
+                EXPECT_EQ(result, -1) << row.name << " " << answers;
+            }
+            EXPECT_EQ(m_.host.servicesAlive, 0);
+        }
+    }
+}
+
 // ---- the host answers nothing ----
 
 enum class Request { Calculate, Validity, Execute };

@@ -49,10 +49,11 @@ template <class Operand>
 DDLong execWithNamedParameters(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument,
                                bool suppressAbort, const void* rowPtr) {
     const auto& row = *static_cast<const MethodRow*>(rowPtr);
-    const CDDNamedVariantList& parameters = method->getcDefinition()->getNamedParameters();
+    // The object answers its definition anew at each ask; one that has gone fails the request.
+    const CDDNamedVariantList& parameters = answered(method->getcDefinition()).getNamedParameters();
     if (!usable(parameters)) {
         ac.reportFailure(concatStrings(CStrPP(":   0,  0 : illegal named parameters (execute) for object "),
-                                       method->getcDefinition()->getName()));
+                                       answered(method->getcDefinition()).getName()));
         MethodRow failed = row;
         failed.steps = kAbortAtOnce;
         return runMethod(ac, context, method, callArgument, suppressAbort, failed);
