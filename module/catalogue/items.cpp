@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "frame/lasting.h"
+
 namespace dtm {
 
 using namespace std::string_view_literals;
@@ -63,12 +65,13 @@ std::string_view kindName(ItemKind kind) {
 }
 
 DDLong findItem(std::string_view name) {
-    static const auto byName = [] {
+    static const Lasting<std::unordered_map<std::string_view, DDLong>> table([] {
         std::unordered_map<std::string_view, DDLong> m;
         for (const auto& r : kItems)
             if (r.id) m.emplace(r.name, r.id);
         return m;
-    }();
+    });
+    const auto& byName = table.get();
     const auto it = byName.find(name);
     return it == byName.end() ? 0 : it->second;
 }

@@ -1,6 +1,7 @@
 #include "frame/attribute_calculation.h"
 
 #include "frame/helpers.h"
+#include "frame/lasting.h"
 #include "validity/validity.h"
 
 namespace dtm {
@@ -47,6 +48,7 @@ void AttributeCalculation::detachHost() {
     delivered_ = false;
 }
 
+// Plain data, which the exit handlers leave alone; the rows it points to are lasting too.
 const std::array<ItemBinding, kTableSize>& AttributeCalculation::callbacks() {
     static const std::array<ItemBinding, kTableSize> table = [] {
         std::array<ItemBinding, kTableSize> byId{};
@@ -58,13 +60,13 @@ const std::array<ItemBinding, kTableSize>& AttributeCalculation::callbacks() {
 }
 
 const std::vector<CDDDefinition>& AttributeCalculation::definitions() {
-    static const std::vector<CDDDefinition> table = [] {
+    static const Lasting<std::vector<CDDDefinition>> table([] {
         std::vector<CDDDefinition> byId(kTableSize);
         for (const ItemRow& row : kItems)
             if (row.id) byId[static_cast<std::size_t>(row.id)] = CDDDefinition(row.id, CStrPP(row.name), objectKind(row.kind));
         return byId;
-    }();
-    return table;
+    });
+    return table.get();
 }
 
 CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object) {

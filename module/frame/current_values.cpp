@@ -1,5 +1,7 @@
 #include "frame/current_values.h"
 
+#include "frame/lasting.h"
+
 namespace dtm {
 
 bool compareValues(const CDDCommonVariant& current, Cmp cmp, const CDDCommonVariant& constant) {
@@ -14,10 +16,10 @@ bool compareValues(const CDDCommonVariant& current, Cmp cmp, const CDDCommonVari
 
 const CDDCommonVariant& readCurrentValue(AttributeCalculation& ac, DDLong context, OwnedTemporaries& temporaries,
                                          Id variable) {
-    static const CDDCommonVariant noValue;
+    static const Lasting<CDDCommonVariant> noValue([] { return CDDCommonVariant(); });
     const CDDCommonVariant* value =
         temporaries.add(ac.container().getVariableValue(context, ac.definition(variable)));
-    return value ? *value : noValue;
+    return value ? *value : noValue.get();
 }
 
 }  // namespace dtm

@@ -1,12 +1,13 @@
 // Collects the item subsystems' bindings; one line per subsystem.
 #include "frame/bindings.h"
+#include "frame/lasting.h"
 #include "items/forms/forms.h"
 #include "items/subsystems.h"
 
 namespace dtm {
 
 const std::vector<ItemBinding>& allBindings() {
-    static const std::vector<ItemBinding> all = [] {
+    static const Lasting<std::vector<ItemBinding>> all([] {
         std::vector<ItemBinding> bindings;
         for (auto&& part : {
                  forms::bindCommandTable(),
@@ -26,8 +27,8 @@ const std::vector<ItemBinding>& allBindings() {
              })
             bindings.insert(bindings.end(), part.begin(), part.end());
         return bindings;
-    }();
-    return all;
+    });
+    return all.get();
 }
 
 }  // namespace dtm

@@ -6,3 +6,5 @@ dtm_test(frame_tests
 # The loaded-module test opens the built module file as a host would.
 add_dependencies(frame_tests dtm_module)
 target_compile_definitions(frame_tests PRIVATE DTM_MODULE_FILE="$<TARGET_FILE:dtm_module>")
+# Exit with a host thread inside a request: a program of its own, whose tables the test makes.
+dtm_test(frame_exit_tests SOURCES exit_test.cpp LIBS dtm_module_objs refhost Threads::Threads)

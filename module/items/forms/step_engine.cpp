@@ -2,6 +2,7 @@
 #include <deque>
 #include <memory>
 
+#include "frame/lasting.h"
 #include "items/forms/forms.h"
 
 namespace dtm::forms {
@@ -297,9 +298,9 @@ CDDObject* calcSteps(AttributeCalculation& ac, DDLong context, CDDObject* object
 
 std::vector<ItemBinding> bindSteps(CheckedSteps checked) {
     const std::span<const Step> stream = checked.steps;
-    // The item spans live as long as the module; one list per stream.
-    static std::deque<std::vector<ItemSteps>> storage;
-    auto* spans = &storage.emplace_back();
+    // The item spans live as long as the callback table; one list per stream.
+    static Lasting<std::deque<std::vector<ItemSteps>>> storage([] { return std::deque<std::vector<ItemSteps>>(); });
+    auto* spans = &storage.get().emplace_back();
     std::vector<ItemBinding> bindings;
     for (std::size_t i = 0; i < stream.size(); ++i) {
         if (stream[i].op != Op::Item) continue;
