@@ -1,9 +1,15 @@
 #include "module_loader.h"
 
 #include <dlfcn.h>
+#include <elf.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace dtmhost {
 
@@ -26,11 +32,38 @@ void resolve(void* handle, const std::string& path, const char* name, Fn& fn) {
     fn = reinterpret_cast<Fn>(symbol);
 }
 
+std::uint64_t saturatingSum(std::uint64_t a, std::uint64_t b) { return b > UINT64_MAX - a ? UINT64_MAX : a + b; }
+
+// How many bytes of the file the program headers of a shared object of this platform's kind
+// describe, headers included; nothing for any other file, which dlopen refuses by itself.
+std::optional<std::uint64_t> describedSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    Elf64_Ehdr header;
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+    const bool native = std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 && header.e_ident[EI_CLASS] == ELFCLASS64 &&
+                        header.e_ident[EI_DATA] == (std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB);
+    if (!native || header.e_phentsize != sizeof(Elf64_Phdr)) return std::nullopt;
+    std::uint64_t end = saturatingSum(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(Elf64_Phdr));
+    in.seekg(static_cast<std::streamoff>(header.e_phoff));
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        if (!in.read(reinterpret_cast<char*>(&segment), sizeof segment)) break;  // beyond the end: too short anyway
+        end = std::max(end, saturatingSum(segment.p_offset, segment.p_filesz));
+    }
+    return end;
+}
+
 }  // namespace
 
 LoadedModule::LoadedModule(const std::string& path) : path_(path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) throw BadInput("module file not found: " + path);
+    // A file cut short (an interrupted copy or install) would have the loader touch pages past
+    // its end and die of it.
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (const auto needed = describedSize(path); needed && !error && *needed > size)
+        throw BadInput("cannot load module " + path + ": the file is cut short (" + std::to_string(size) + " of " +
+                       std::to_string(*needed) + " bytes)");
     // A bare file name would send dlopen through the library search path instead.
     const std::string absolute = std::filesystem::absolute(path, error).string();
     handle_ = ::dlopen(error ? path.c_str() : absolute.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -1,4 +1,5 @@
-// dtmhost when its output cannot be written, and with control characters in what it echoes.
+// dtmhost when its output cannot be written, with control characters in what it echoes, and
+// with a module file cut short.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -131,5 +132,33 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"Argument", {"info", "x\x7f\ny"}, R"(x\x7F\ny)"},
         EchoCase{"ModulePath", {"--module", "/nonexistent/\nlib.so", "info"}, R"(/nonexistent/\nlib.so)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a module file cut short ----
+
+// The first bytes of the module, as an interrupted copy or install leaves it: in the ELF
+// header, in the program headers, in the first segment, and further on in the loaded part.
+class ToolCutModule : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(ToolCutModule, IsRefusedWithOneLineAndStatus2) {
+    std::ifstream whole(DTM_MODULE_PATH, std::ios::binary);
+    std::string bytes(GetParam(), '\0');
+    ASSERT_TRUE(whole.read(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+    char dir[] = "/tmp/dtmhost_cut_XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string file = std::string(dir) + "/libveredo83pa.so";
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(out, 0);
+    const Outcome r = runTool({"--module", file, "info"}, out);
+    ::close(out);
+    fs::remove_all(dir);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("dtmhost: cannot load module " + file + ": ", 0), 0u) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, ToolCutModule, testing::Values(40, 200, 4096, 100000, 1000000),
+                         [](const auto& info) { return std::to_string(info.param) + "Bytes"; });
 
 }  // namespace
