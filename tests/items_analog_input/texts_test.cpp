@@ -1,5 +1,5 @@
 // Texts of the analog input blocks that differ from texts other blocks show for the same thing:
-// the status helps are not the transducer's.
+// the status helps are not the transducer's, and a few unit names begin in lower case.
 #include "analog_input_fixture.h"
 #include "items/analog_input/block1.h"
 #include "items/analog_input/block12.h"
@@ -46,6 +46,11 @@ const HelpCase kStatusHelps[] = {
     {Id::func6_AI_simulate_status_quality, kSimulatedStatus},  {Id::func6_AI_simulate_status_limit, kSimulatedStatus},
 };
 
+// Unit rows whose long name begins in lower case.
+const std::pair<DDLong, std::string_view> kUnitHelps[] = {
+    {1056, "millisecond  |de|Millisekunde  |fr|Milliseconde  |it|Millisecondo  |es|Milisegundo"sv},
+    {1063, "meter per hour  |de|Meter pro Stunde  |fr|Mètre par heure  |it|Metro all'ora  |es|Metro por hora"sv},
+};
 // clang-format on
 
 class TextsTest : public ModuleTest {};
@@ -58,6 +63,23 @@ TEST_F(TextsTest, StatusHelpsAreTheBlocksOwnInEveryMode) {
     // The output status is calculated by target mode; its help stays the same in MAN.
     set(Id::func12_AI_target_mode, CDDCommonVariant(16));
     EXPECT_EQ(variable(Id::func12_AI_out_status_limit)->help()->str(), kOutputStatus);
+}
+
+TEST_F(TextsTest, EveryBlocksUnitTableNamesTheseUnitsInLowerCase) {
+    using namespace dtm::items::analog_input;
+    for (const AnalogInput* block : {&kBlock12, &kBlock1, &kBlock13, &kBlock14, &kBlock15, &kBlock5, &kBlock6}) {
+        SCOPED_TRACE(name(block->id.out_unit));
+        auto unit = variable(block->id.out_unit);
+        for (const auto& [code, help] : kUnitHelps) {
+            int found = 0;
+            for (const CDDEnumerator& e : unit->getTypeInfo()->enumerators().items()) {
+                if (e.getValue() != code) continue;
+                ++found;
+                EXPECT_EQ(e.getHelp().str(), help) << code;
+            }
+            EXPECT_EQ(found, 1) << code;
+        }
+    }
 }
 
 }  // namespace
