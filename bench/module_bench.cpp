@@ -335,7 +335,10 @@ double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::d
 // Each item's request is timed over a few repeats, as one alone is near the clock's resolution.
 constexpr int kRepeats = 8;
 
-void requestWithModule(benchmark::State& state, RequestKind k) {
+// Times one request on each of the kind's items: prepare readies each repeat's object untimed,
+// handle is the timed request on it.
+template <class Prepare, class Handle>
+void timeRequests(benchmark::State& state, RequestKind k, Prepare prepare, Handle handle) {
     World& w = world();
     std::vector<double> times;
     std::vector<std::unique_ptr<CDDObject>> objects(kRepeats);
@@ -343,14 +346,9 @@ void requestWithModule(benchmark::State& state, RequestKind k) {
         times.clear();
         for (const Item& item : w.items) {
             if (item.prototype->getDefinition().getKind() != k.kind) continue;
-            for (auto& o : objects) o.reset(item.prototype->clone());
+            for (auto& o : objects) prepare(o, item);
             const auto t0 = Clock::now();
-            for (auto& o : objects) {
-                if (k.validity)
-                    benchmark::DoNotOptimize(validity(*w.calc, o.get()));
-                else
-                    calculate(*w.calc, o.get());
-            }
+            for (auto& o : objects) handle(o, item);
             times.push_back(seconds(t0, Clock::now()) / kRepeats);
         }
         state.SetIterationTime(median(times));
@@ -358,52 +356,39 @@ void requestWithModule(benchmark::State& state, RequestKind k) {
     state.counters["items"] = static_cast<double>(times.size());
 }
 
+void freshCopy(std::unique_ptr<CDDObject>& o, const Item& item) { o.reset(item.prototype->clone()); }
+
+void requestWithModule(benchmark::State& state, RequestKind k) {
+    World& w = world();
+    timeRequests(state, k, freshCopy, [&](std::unique_ptr<CDDObject>& o, const Item&) {
+        if (k.validity)
+            benchmark::DoNotOptimize(validity(*w.calc, o.get()));
+        else
+            calculate(*w.calc, o.get());
+    });
+}
+
 void requestBaseline(benchmark::State& state, RequestKind k) {
     World& w = world();
-    std::vector<double> times;
-    std::vector<std::unique_ptr<CDDObject>> objects(kRepeats);
-    for (auto _ : state) {
-        times.clear();
-        for (const Item& item : w.items) {
-            if (item.prototype->getDefinition().getKind() != k.kind) continue;
-            for (auto& o : objects) o.reset();
-            const auto t0 = Clock::now();
-            for (auto& o : objects) {
-                if (k.validity) {
-                    replayHost(w.host, item.validityCalls);
-                } else {
-                    o.reset(item.calculated->clone());
-                    replayHost(w.host, item.attributeCalls);
-                }
+    timeRequests(
+        state, k, [](std::unique_ptr<CDDObject>& o, const Item&) { o.reset(); },
+        [&](std::unique_ptr<CDDObject>& o, const Item& item) {
+            if (k.validity) {
+                replayHost(w.host, item.validityCalls);
+            } else {
+                o.reset(item.calculated->clone());
+                replayHost(w.host, item.attributeCalls);
             }
-            times.push_back(seconds(t0, Clock::now()) / kRepeats);
-        }
-        state.SetIterationTime(median(times));
-    }
-    state.counters["items"] = static_cast<double>(times.size());
+        });
 }
 
 // The request's object copy-assigned from the finished one; attribute requests only, as a
 // validity request hands over no object.
 void requestFinished(benchmark::State& state, RequestKind k) {
-    World& w = world();
-    std::vector<double> times;
-    std::vector<std::unique_ptr<CDDObject>> objects(kRepeats);
-    for (auto _ : state) {
-        times.clear();
-        for (const Item& item : w.items) {
-            if (item.prototype->getDefinition().getKind() != k.kind) continue;
-            for (auto& o : objects) o.reset(item.prototype->clone());
-            const auto t0 = Clock::now();
-            for (auto& o : objects) {
-                assignFinished(*o, *item.calculated);
-                benchmark::DoNotOptimize(o.get());
-            }
-            times.push_back(seconds(t0, Clock::now()) / kRepeats);
-        }
-        state.SetIterationTime(median(times));
-    }
-    state.counters["items"] = static_cast<double>(times.size());
+    timeRequests(state, k, freshCopy, [](std::unique_ptr<CDDObject>& o, const Item& item) {
+        assignFinished(*o, *item.calculated);
+        benchmark::DoNotOptimize(o.get());
+    });
 }
 
 // ---- Module load in a fresh process ----
@@ -541,9 +526,9 @@ int printSummary(const std::map<std::string, double>& results) {
                    f = results.find(row.name + "/finished");
         if (m == results.end() || b == results.end()) continue;
         const double ratio = b->second > 0 ? m->second / b->second : 0;
-        const std::optional<double> finished = f != results.end() ? std::optional<double>(f->second) : std::nullopt;
-        const std::optional<double> finishedRatio =
-            finished && *finished > 0 ? std::optional<double>(m->second / *finished) : std::nullopt;
+        // Rows without a finished-object baseline show none (a ratio of 0).
+        const double finished = f != results.end() ? f->second : 0;
+        const double finishedRatio = finished > 0 ? m->second / finished : 0;
         std::string targets;
         std::optional<bool> allMet;
         for (const Target& t : row.targets) {
@@ -556,8 +541,8 @@ int printSummary(const std::map<std::string, double>& results) {
                 met = ratio <= t.value;
                 std::snprintf(buf, sizeof buf, "ratio <= %.1f", t.value);
             } else {
-                if (!finishedRatio) continue;
-                met = *finishedRatio <= t.value;
+                if (finishedRatio == 0) continue;
+                met = finishedRatio <= t.value;
                 std::snprintf(buf, sizeof buf, "finished ratio <= %.1f", t.value);
             }
             targets += (targets.empty() ? "" : ", ") + std::string(buf) + (met ? " met" : " MISSED");
@@ -565,14 +550,14 @@ int printSummary(const std::map<std::string, double>& results) {
             allMet = allMet.value_or(true) && met;
         }
         char finishedRatioText[16] = "-";
-        if (finishedRatio) std::snprintf(finishedRatioText, sizeof finishedRatioText, "%.2f", *finishedRatio);
+        if (finishedRatio > 0) std::snprintf(finishedRatioText, sizeof finishedRatioText, "%.2f", finishedRatio);
         std::printf("%-36s %11s %11s %6.2f %11s %6s  %s\n", row.label.c_str(), fmtTime(m->second).c_str(),
-                    fmtTime(b->second).c_str(), ratio, finished ? fmtTime(*finished).c_str() : "-", finishedRatioText,
-                    targets.c_str());
+                    fmtTime(b->second).c_str(), ratio, finished > 0 ? fmtTime(finished).c_str() : "-",
+                    finishedRatioText, targets.c_str());
         summary.push_back({{"case", row.name}, {"label", row.label}, {"module_seconds", m->second},
                            {"baseline_seconds", b->second}, {"ratio", ratio},
-                           {"finished_seconds", finished ? nlohmann::json(*finished) : nlohmann::json()},
-                           {"finished_ratio", finishedRatio ? nlohmann::json(*finishedRatio) : nlohmann::json()},
+                           {"finished_seconds", finished > 0 ? nlohmann::json(finished) : nlohmann::json()},
+                           {"finished_ratio", finishedRatio > 0 ? nlohmann::json(finishedRatio) : nlohmann::json()},
                            {"target_met", allMet ? nlohmann::json(*allMet) : nlohmann::json()}});
     }
     std::error_code error;
