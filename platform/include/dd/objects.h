@@ -1,14 +1,16 @@
 // Object-model library: definitions, item objects and their parts.
 //
 // Ownership: set...(T*) hands a heap object over to the receiver; put... copies a value;
-// Add and Insert copy the item given by reference; get... gives access to a part the receiver
-// keeps. Every object copies deeply, so a host can keep its own copy of any object.
+// Add and Insert copy the item given by reference (a transaction handed over with std::move
+// is moved); get... gives access to a part the receiver keeps. Every object copies deeply, so
+// a host can keep its own copy of any object.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dd/basics.h"
@@ -79,6 +81,8 @@ class CDDDefinitionList : public CDDPersistent {
 public:
     // The positions are accepted for compatibility; -1, -1 appends.
     void Add(const CDDDefinition& d, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(d); }
+    // Room for n entries, for a list whose size is known before it is filled.
+    void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDDefinition>& items() const { return items_; }
 
 private:
@@ -88,6 +92,7 @@ private:
 class CDDDefinitionSet : public CDDPersistent {
 public:
     void Insert(const CDDDefinition& d) { items_.push_back(d); }
+    void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDDefinition>& items() const { return items_; }
 
 private:
@@ -190,6 +195,7 @@ template <class T>
 class CDDListOf : public CDDPersistent {
 public:
     void Add(const T& item) { items_.push_back(item); }
+    void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<T>& items() const { return items_; }
 
 private:
@@ -322,6 +328,7 @@ private:
 class CDDDataItemList : public CDDPersistent {
 public:
     void Add(const CDDDataItem& item, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(item); }
+    void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDDataItem>& items() const { return items_; }
 
 private:
@@ -345,6 +352,8 @@ private:
 class CDDTransactionSet : public CDDPersistent {
 public:
     void Insert(const CDDTransaction& t) { items_.push_back(t); }
+    // Takes the transaction's lists over instead of copying them.
+    void Insert(CDDTransaction&& t) { items_.push_back(std::move(t)); }
     const std::vector<CDDTransaction>& items() const { return items_; }
 
 private:
@@ -442,6 +451,7 @@ private:
 class CDDMenuItemList : public CDDPersistent {
 public:
     void Add(const CDDMenuItem& item, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(item); }
+    void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDMenuItem>& items() const { return items_; }
 
 private:
@@ -507,6 +517,7 @@ private:
 class CDDMemberSet : public CDDPersistent {
 public:
     void Add(const CDDMember& m) { items_.push_back(m); }
+    void reserve(std::size_t n) { items_.reserve(n); }
     // The member of that name, null when there is none.
     CDDMember* getItem(const CStrPP& name);
     const std::vector<CDDMember>& items() const { return items_; }
