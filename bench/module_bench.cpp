@@ -265,17 +265,23 @@ bench::LightHost counts(const bench::LightHost& h) {
     return c;
 }
 
+// Runs perItem on every item, in catalogue order, once per iteration.
+template <class PerItem>
+void sweep(benchmark::State& state, PerItem perItem) {
+    World& w = world();
+    for (auto _ : state)
+        for (const Item& item : w.items) perItem(w, item);
+    state.counters["items"] = static_cast<double>(w.items.size());
+}
+
 void sweepWithModule(benchmark::State& state) {
     World& w = world();
     const bench::LightHost before = counts(w.host);
-    for (auto _ : state) {
-        for (const Item& item : w.items) {
-            const std::unique_ptr<CDDObject> o(item.prototype->clone());
-            calculate(*w.calc, o.get());
-            if (hasValidity(o->getDefinition().getKind())) benchmark::DoNotOptimize(validity(*w.calc, o.get()));
-        }
-    }
-    state.counters["items"] = static_cast<double>(w.items.size());
+    sweep(state, [](World& w, const Item& item) {
+        const std::unique_ptr<CDDObject> o(item.prototype->clone());
+        calculate(*w.calc, o.get());
+        if (hasValidity(o->getDefinition().getKind())) benchmark::DoNotOptimize(validity(*w.calc, o.get()));
+    });
     // What one sweep asked of the host.
     const auto perSweep = [&](long now, long then) { return static_cast<double>(now - then) / static_cast<double>(state.iterations()); };
     state.counters["reads"] = perSweep(w.host.reads, before.reads);
@@ -284,40 +290,28 @@ void sweepWithModule(benchmark::State& state) {
 }
 
 void sweepBaseline(benchmark::State& state) {
-    World& w = world();
-    for (auto _ : state) {
-        for (const Item& item : w.items) {
-            const std::unique_ptr<CDDObject> o(item.calculated->clone());
-            replayHost(w.host, item.attributeCalls);
-            replayHost(w.host, item.validityCalls);
-        }
-    }
-    state.counters["items"] = static_cast<double>(w.items.size());
+    sweep(state, [](World& w, const Item& item) {
+        const std::unique_ptr<CDDObject> o(item.calculated->clone());
+        replayHost(w.host, item.attributeCalls);
+        replayHost(w.host, item.validityCalls);
+    });
 }
 
 // The host's answers alone, created and deleted: part of the module's time that is not its own.
 void sweepAnswers(benchmark::State& state) {
-    World& w = world();
-    for (auto _ : state) {
-        for (const Item& item : w.items) {
-            replayHost(w.host, item.attributeCalls);
-            replayHost(w.host, item.validityCalls);
-        }
-    }
-    state.counters["items"] = static_cast<double>(w.items.size());
+    sweep(state, [](World& w, const Item& item) {
+        replayHost(w.host, item.attributeCalls);
+        replayHost(w.host, item.validityCalls);
+    });
 }
 
 // Each item's finished object handed over: no host answers, no validity (a stored answer).
 void sweepFinished(benchmark::State& state) {
-    World& w = world();
-    for (auto _ : state) {
-        for (const Item& item : w.items) {
-            const std::unique_ptr<CDDObject> o(item.prototype->clone());
-            assignFinished(*o, *item.calculated);
-            benchmark::DoNotOptimize(o.get());
-        }
-    }
-    state.counters["items"] = static_cast<double>(w.items.size());
+    sweep(state, [](World&, const Item& item) {
+        const std::unique_ptr<CDDObject> o(item.prototype->clone());
+        assignFinished(*o, *item.calculated);
+        benchmark::DoNotOptimize(o.get());
+    });
 }
 
 // ---- One request, per kind: the median over the kind's items ----
