@@ -2,6 +2,8 @@
 // attributes and validity, the cost of one request per kind, and loading the module in a fresh
 // process. Each case runs beside a copy-only baseline in the same run: the same library objects
 // and texts created without the module, so the ratio module/baseline holds across machines.
+// The sweep and the attribute requests also run beside the finished-object baseline: the fresh
+// object copy-assigned from the finished one. Last, the memory of a host holding the catalogue.
 #include <benchmark/benchmark.h>
 #include <elf.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,7 @@ struct Paths {
     std::string module = DTM_BENCH_MODULE;
     std::string stub = DTM_BENCH_STUB_MODULE;
     std::string probe = DTM_BENCH_LOAD_PROBE;
+    std::string memoryProbe = DTM_BENCH_MEMORY_PROBE;
     std::string summary = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-summary.json").string();
 } paths;
 
@@ -63,6 +67,27 @@ bool validity(AttributeCalculationBase& m, CDDObject* o) {
     case ddObjectKindMenu: return m.calcMenuValidity(0, static_cast<CDDMenu*>(o));
     case ddObjectKindMethod: return m.calcMethodValidity(0, static_cast<CDDMethod*>(o));
     default: return false;
+    }
+}
+
+// Hands a finished object over as the fresh one the host gave: a copy-assignment, which copies
+// types, enumerators, lists and transactions deeply and shares texts as CStrPP shares them.
+template <class T>
+void assignAs(CDDObject& fresh, const CDDObject& finished) {
+    static_cast<T&>(fresh) = static_cast<const T&>(finished);
+}
+
+void assignFinished(CDDObject& fresh, const CDDObject& finished) {
+    switch (finished.getDefinition().getKind()) {
+    case ddObjectKindVariable: assignAs<CDDVariable>(fresh, finished); break;
+    case ddObjectKindCommand: assignAs<CDDCommand>(fresh, finished); break;
+    case ddObjectKindMenu: assignAs<CDDMenu>(fresh, finished); break;
+    case ddObjectKindMethod: assignAs<CDDMethod>(fresh, finished); break;
+    case ddObjectKindCollection: assignAs<CDDCollection>(fresh, finished); break;
+    case ddObjectKindUnit: assignAs<CDDUnit>(fresh, finished); break;
+    case ddObjectKindRefresh: assignAs<CDDRefresh>(fresh, finished); break;
+    case ddObjectKindBlock: assignAs<CDDBlock>(fresh, finished); break;
+    default: break;
     }
 }
 
@@ -240,17 +265,23 @@ bench::LightHost counts(const bench::LightHost& h) {
     return c;
 }
 
+// Runs perItem on every item, in catalogue order, once per iteration.
+template <class PerItem>
+void sweep(benchmark::State& state, PerItem perItem) {
+    World& w = world();
+    for (auto _ : state)
+        for (const Item& item : w.items) perItem(w, item);
+    state.counters["items"] = static_cast<double>(w.items.size());
+}
+
 void sweepWithModule(benchmark::State& state) {
     World& w = world();
     const bench::LightHost before = counts(w.host);
-    for (auto _ : state) {
-        for (const Item& item : w.items) {
-            const std::unique_ptr<CDDObject> o(item.prototype->clone());
-            calculate(*w.calc, o.get());
-            if (hasValidity(o->getDefinition().getKind())) benchmark::DoNotOptimize(validity(*w.calc, o.get()));
-        }
-    }
-    state.counters["items"] = static_cast<double>(w.items.size());
+    sweep(state, [](World& w, const Item& item) {
+        const std::unique_ptr<CDDObject> o(item.prototype->clone());
+        calculate(*w.calc, o.get());
+        if (hasValidity(o->getDefinition().getKind())) benchmark::DoNotOptimize(validity(*w.calc, o.get()));
+    });
     // What one sweep asked of the host.
     const auto perSweep = [&](long now, long then) { return static_cast<double>(now - then) / static_cast<double>(state.iterations()); };
     state.counters["reads"] = perSweep(w.host.reads, before.reads);
@@ -259,15 +290,28 @@ void sweepWithModule(benchmark::State& state) {
 }
 
 void sweepBaseline(benchmark::State& state) {
-    World& w = world();
-    for (auto _ : state) {
-        for (const Item& item : w.items) {
-            const std::unique_ptr<CDDObject> o(item.calculated->clone());
-            replayHost(w.host, item.attributeCalls);
-            replayHost(w.host, item.validityCalls);
-        }
-    }
-    state.counters["items"] = static_cast<double>(w.items.size());
+    sweep(state, [](World& w, const Item& item) {
+        const std::unique_ptr<CDDObject> o(item.calculated->clone());
+        replayHost(w.host, item.attributeCalls);
+        replayHost(w.host, item.validityCalls);
+    });
+}
+
+// The host's answers alone, created and deleted: part of the module's time that is not its own.
+void sweepAnswers(benchmark::State& state) {
+    sweep(state, [](World& w, const Item& item) {
+        replayHost(w.host, item.attributeCalls);
+        replayHost(w.host, item.validityCalls);
+    });
+}
+
+// Each item's finished object handed over: no host answers, no validity (a stored answer).
+void sweepFinished(benchmark::State& state) {
+    sweep(state, [](World&, const Item& item) {
+        const std::unique_ptr<CDDObject> o(item.prototype->clone());
+        assignFinished(*o, *item.calculated);
+        benchmark::DoNotOptimize(o.get());
+    });
 }
 
 // ---- One request, per kind: the median over the kind's items ----
@@ -297,7 +341,10 @@ double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::d
 // Each item's request is timed over a few repeats, as one alone is near the clock's resolution.
 constexpr int kRepeats = 8;
 
-void requestWithModule(benchmark::State& state, RequestKind k) {
+// Times one request on each of the kind's items: prepare readies each repeat's object untimed,
+// handle is the timed request on it.
+template <class Prepare, class Handle>
+void timeRequests(benchmark::State& state, RequestKind k, Prepare prepare, Handle handle) {
     World& w = world();
     std::vector<double> times;
     std::vector<std::unique_ptr<CDDObject>> objects(kRepeats);
@@ -305,60 +352,73 @@ void requestWithModule(benchmark::State& state, RequestKind k) {
         times.clear();
         for (const Item& item : w.items) {
             if (item.prototype->getDefinition().getKind() != k.kind) continue;
-            for (auto& o : objects) o.reset(item.prototype->clone());
+            for (auto& o : objects) prepare(o, item);
             const auto t0 = Clock::now();
-            for (auto& o : objects) {
-                if (k.validity)
-                    benchmark::DoNotOptimize(validity(*w.calc, o.get()));
-                else
-                    calculate(*w.calc, o.get());
-            }
+            for (auto& o : objects) handle(o, item);
             times.push_back(seconds(t0, Clock::now()) / kRepeats);
         }
         state.SetIterationTime(median(times));
     }
     state.counters["items"] = static_cast<double>(times.size());
+}
+
+void freshCopy(std::unique_ptr<CDDObject>& o, const Item& item) { o.reset(item.prototype->clone()); }
+
+void requestWithModule(benchmark::State& state, RequestKind k) {
+    World& w = world();
+    timeRequests(state, k, freshCopy, [&](std::unique_ptr<CDDObject>& o, const Item&) {
+        if (k.validity)
+            benchmark::DoNotOptimize(validity(*w.calc, o.get()));
+        else
+            calculate(*w.calc, o.get());
+    });
 }
 
 void requestBaseline(benchmark::State& state, RequestKind k) {
     World& w = world();
-    std::vector<double> times;
-    std::vector<std::unique_ptr<CDDObject>> objects(kRepeats);
-    for (auto _ : state) {
-        times.clear();
-        for (const Item& item : w.items) {
-            if (item.prototype->getDefinition().getKind() != k.kind) continue;
-            for (auto& o : objects) o.reset();
-            const auto t0 = Clock::now();
-            for (auto& o : objects) {
-                if (k.validity) {
-                    replayHost(w.host, item.validityCalls);
-                } else {
-                    o.reset(item.calculated->clone());
-                    replayHost(w.host, item.attributeCalls);
-                }
+    timeRequests(
+        state, k, [](std::unique_ptr<CDDObject>& o, const Item&) { o.reset(); },
+        [&](std::unique_ptr<CDDObject>& o, const Item& item) {
+            if (k.validity) {
+                replayHost(w.host, item.validityCalls);
+            } else {
+                o.reset(item.calculated->clone());
+                replayHost(w.host, item.attributeCalls);
             }
-            times.push_back(seconds(t0, Clock::now()) / kRepeats);
-        }
-        state.SetIterationTime(median(times));
-    }
-    state.counters["items"] = static_cast<double>(times.size());
+        });
+}
+
+void requestAnswers(benchmark::State& state, RequestKind k) {
+    World& w = world();
+    timeRequests(
+        state, k, [](std::unique_ptr<CDDObject>&, const Item&) {},
+        [&](std::unique_ptr<CDDObject>&, const Item& item) {
+            replayHost(w.host, k.validity ? item.validityCalls : item.attributeCalls);
+        });
+}
+
+// The request's object copy-assigned from the finished one; attribute requests only, as a
+// validity request hands over no object.
+void requestFinished(benchmark::State& state, RequestKind k) {
+    timeRequests(state, k, freshCopy, [](std::unique_ptr<CDDObject>& o, const Item& item) {
+        assignFinished(*o, *item.calculated);
+        benchmark::DoNotOptimize(o.get());
+    });
 }
 
 // ---- Module load in a fresh process ----
 
-// Runs the probe on the module file; it answers the nanoseconds from dlopen to the first
-// attribute-calculation object.
-std::optional<double> probeLoad(const std::string& module) {
+// Runs a probe program on the module file in a new process; its output, nothing when it fails.
+std::optional<std::string> runProbe(const std::string& program, const std::string& module) {
     int out[2];
     if (pipe(out) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const char* argv[] = {paths.probe.c_str(), module.c_str(), nullptr};
+    const char* argv[] = {program.c_str(), module.c_str(), nullptr};
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, paths.probe.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string text;
@@ -368,7 +428,13 @@ std::optional<double> probeLoad(const std::string& module) {
     int status = 0;
     if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return std::stod(text);
+    return text;
+}
+
+// The nanoseconds from dlopen to the first attribute-calculation object.
+std::optional<double> probeLoad(const std::string& module) {
+    const auto text = runProbe(paths.probe, module);
+    return text ? std::optional<double>(std::stod(*text)) : std::nullopt;
 }
 
 void load(benchmark::State& state, const std::string* module) {
@@ -400,28 +466,34 @@ std::optional<std::uint64_t> loadedBytes(const std::string& path) {
     return total;
 }
 
+// Each case's time per iteration: the median over repetitions when there are several.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
-            std::string name = r.benchmark_name();
-            name = name.substr(0, name.find("/iterations:"));
-            results[name] = r.real_accumulated_time / static_cast<double>(r.iterations);
+            if (r.error_occurred) continue;
+            const double time = r.real_accumulated_time / static_cast<double>(r.iterations);
+            if (r.run_type == Run::RT_Iteration && !medians.count(r.run_name.function_name))
+                results[r.run_name.function_name] = time;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                medians.insert(r.run_name.function_name);
+                results[r.run_name.function_name] = time;
+            }
         }
     }
     std::map<std::string, double> results;
+    std::set<std::string> medians;
 };
 
 struct Target {
-    enum Kind { None, AbsoluteBelow, RatioAtMost } kind = None;
+    enum Kind { AbsoluteBelow, RatioAtMost, OwnRatioAtMost } kind;
     double value = 0;
 };
 
 struct Row {
     std::string label, name;
-    Target target;
+    std::vector<Target> targets;
 };
 
 std::string fmtTime(double s) {
@@ -435,40 +507,83 @@ std::string fmtTime(double s) {
     return buf;
 }
 
+// Heap bytes in use and resident bytes a fresh process adds by holding the catalogue, and by
+// the full sweep after it (the probe's points minus its start).
+struct HostMemory {
+    double heapHeld = 0, heapSwept = 0, residentHeld = 0, residentSwept = 0;
+};
+
+std::optional<HostMemory> probeMemory() {
+    const auto text = runProbe(paths.memoryProbe, paths.module);
+    if (!text) return std::nullopt;
+    double heapStart = 0, heapHeld = 0, heapSwept = 0, rssStart = 0, rssHeld = 0, rssSwept = 0;
+    if (std::sscanf(text->c_str(), "%lf %lf %lf %lf %lf %lf", &heapStart, &heapHeld, &heapSwept, &rssStart, &rssHeld,
+                    &rssSwept) != 6)
+        return std::nullopt;
+    return HostMemory{heapHeld - heapStart, heapSwept - heapStart, rssHeld - rssStart, rssSwept - rssStart};
+}
+
 int printSummary(const std::map<std::string, double>& results) {
     std::vector<Row> rows = {
-        {"catalogue build, container keeps nothing", "catalogue_build/light_host", {Target::AbsoluteBelow, 0.5e-3}},
+        {"catalogue build, container keeps nothing", "catalogue_build/light_host", {{Target::AbsoluteBelow, 0.5e-3}}},
         {"catalogue build, reference host", "catalogue_build/reference_host", {}},
-        {"full sweep", "sweep", {Target::RatioAtMost, 2.0}},
+        {"full sweep", "sweep", {{Target::RatioAtMost, 2.0}, {Target::OwnRatioAtMost, 2.0}}},
     };
     for (const RequestKind& k : kRequestKinds) rows.push_back({std::string("one request: ") + k.name, std::string("request/") + k.name, {}});
-    rows.push_back({"module load, fresh process", "load", {Target::AbsoluteBelow, 2e-3}});
+    rows.push_back({"module load, fresh process", "load", {{Target::AbsoluteBelow, 2e-3}}});
 
     nlohmann::json summary = nlohmann::json::array();
-    std::printf("\n%-44s %12s %12s %8s  %s\n", "case", "module", "baseline", "ratio", "target");
+    std::printf("\n%-36s %11s %11s %6s %11s %6s %11s %6s  %s\n", "case", "module", "baseline", "ratio", "finished",
+                "ratio", "answers", "own", "target");
     int misses = 0;
     for (const Row& row : rows) {
         const auto m = results.find(row.name + "/module"), b = results.find(row.name + "/baseline");
         if (m == results.end() || b == results.end()) continue;
         const double ratio = b->second > 0 ? m->second / b->second : 0;
-        std::string target;
-        bool met = true;
-        if (row.target.kind == Target::AbsoluteBelow) {
-            met = m->second < row.target.value;
-            target = "< " + fmtTime(row.target.value);
-        } else if (row.target.kind == Target::RatioAtMost) {
-            met = ratio <= row.target.value;
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "ratio <= %.1f", row.target.value);
-            target = buf;
+        // Rows without the host's answers or a finished-object baseline show none (0).
+        const auto timeOf = [&](const char* part) {
+            const auto it = results.find(row.name + part);
+            return it != results.end() ? it->second : 0.0;
+        };
+        const double answers = timeOf("/answers"), finished = timeOf("/finished");
+        // The module's time, and its own time (less the host's answers), over the finished baseline.
+        const double finishedRatio = finished > 0 ? m->second / finished : 0;
+        const double ownRatio = finished > 0 ? (m->second - answers) / finished : 0;
+        std::string targets;
+        std::optional<bool> allMet;
+        for (const Target& t : row.targets) {
+            char buf[48];
+            bool met = true;
+            if (t.kind == Target::AbsoluteBelow) {
+                met = m->second < t.value;
+                std::snprintf(buf, sizeof buf, "< %s", fmtTime(t.value).c_str());
+            } else if (t.kind == Target::RatioAtMost) {
+                met = ratio <= t.value;
+                std::snprintf(buf, sizeof buf, "ratio <= %.1f", t.value);
+            } else {
+                if (finished == 0) continue;
+                met = ownRatio <= t.value;
+                std::snprintf(buf, sizeof buf, "own <= %.1f", t.value);
+            }
+            targets += (targets.empty() ? "" : ", ") + std::string(buf) + (met ? " met" : " MISSED");
+            misses += met ? 0 : 1;
+            allMet = allMet.value_or(true) && met;
         }
-        if (!target.empty()) target += met ? "  met" : "  MISSED";
-        misses += met ? 0 : 1;
-        std::printf("%-44s %12s %12s %8.2f  %s\n", row.label.c_str(), fmtTime(m->second).c_str(),
-                    fmtTime(b->second).c_str(), ratio, target.c_str());
+        char finishedRatioText[16] = "-", ownRatioText[16] = "-";
+        if (finished > 0) {
+            std::snprintf(finishedRatioText, sizeof finishedRatioText, "%.2f", finishedRatio);
+            std::snprintf(ownRatioText, sizeof ownRatioText, "%.2f", ownRatio);
+        }
+        std::printf("%-36s %11s %11s %6.2f %11s %6s %11s %6s  %s\n", row.label.c_str(), fmtTime(m->second).c_str(),
+                    fmtTime(b->second).c_str(), ratio, finished > 0 ? fmtTime(finished).c_str() : "-",
+                    finishedRatioText, answers > 0 ? fmtTime(answers).c_str() : "-", ownRatioText, targets.c_str());
         summary.push_back({{"case", row.name}, {"label", row.label}, {"module_seconds", m->second},
                            {"baseline_seconds", b->second}, {"ratio", ratio},
-                           {"target_met", row.target.kind == Target::None ? nlohmann::json() : nlohmann::json(met)}});
+                           {"answers_seconds", answers > 0 ? nlohmann::json(answers) : nlohmann::json()},
+                           {"finished_seconds", finished > 0 ? nlohmann::json(finished) : nlohmann::json()},
+                           {"finished_ratio", finished > 0 ? nlohmann::json(finishedRatio) : nlohmann::json()},
+                           {"own_ratio", finished > 0 ? nlohmann::json(ownRatio) : nlohmann::json()},
+                           {"target_met", allMet ? nlohmann::json(*allMet) : nlohmann::json()}});
     }
     std::error_code error;
     const auto size = std::filesystem::file_size(paths.module, error);
@@ -480,9 +595,21 @@ int printSummary(const std::map<std::string, double>& results) {
         std::printf("%-44s %9.2f MB %32s\n", "module, loaded segments", static_cast<double>(*loaded) / 1e6,
                     met ? "< 5 MB  met" : "< 5 MB  MISSED");
     }
+    const auto memory = probeMemory();
+    if (memory) {
+        std::printf("%-44s %9.2f MB  (resident %.2f MB)\n", "host holding the catalogue, heap in use",
+                    memory->heapHeld / 1e6, memory->residentHeld / 1e6);
+        std::printf("%-44s %9.2f MB  (resident %.2f MB)\n", "  the same after a full sweep", memory->heapSwept / 1e6,
+                    memory->residentSwept / 1e6);
+    }
+    nlohmann::json memoryJson;
+    if (memory)
+        memoryJson = {{"heap_held_bytes", memory->heapHeld}, {"heap_swept_bytes", memory->heapSwept},
+                      {"resident_held_bytes", memory->residentHeld}, {"resident_swept_bytes", memory->residentSwept}};
     std::ofstream(paths.summary) << nlohmann::json{{"module", paths.module},
                                                    {"module_file_bytes", error ? 0 : size},
                                                    {"module_loaded_bytes", loaded ? *loaded : 0},
+                                                   {"host_memory", memoryJson},
                                                    {"cases", summary}}.dump(2)
                                  << "\n";
     std::printf("summary written to %s\n", paths.summary.c_str());
@@ -502,11 +629,18 @@ void registerAll() {
     RegisterBenchmark("catalogue_build/reference_host/baseline", buildBaseline<refhost::ReferenceHost>)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("sweep/module", sweepWithModule)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("sweep/baseline", sweepBaseline)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("sweep/answers", sweepAnswers)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("sweep/finished", sweepFinished)->Unit(benchmark::kMillisecond);
     for (const RequestKind& k : kRequestKinds) {
         RegisterBenchmark((std::string("request/") + k.name + "/module").c_str(), requestWithModule, k)
             ->UseManualTime()->Iterations(kRequestPasses)->Unit(benchmark::kNanosecond);
         RegisterBenchmark((std::string("request/") + k.name + "/baseline").c_str(), requestBaseline, k)
             ->UseManualTime()->Iterations(kRequestPasses)->Unit(benchmark::kNanosecond);
+        RegisterBenchmark((std::string("request/") + k.name + "/answers").c_str(), requestAnswers, k)
+            ->UseManualTime()->Iterations(kRequestPasses)->Unit(benchmark::kNanosecond);
+        if (!k.validity)
+            RegisterBenchmark((std::string("request/") + k.name + "/finished").c_str(), requestFinished, k)
+                ->UseManualTime()->Iterations(kRequestPasses)->Unit(benchmark::kNanosecond);
     }
     RegisterBenchmark("load/module", load, &paths.module)->UseManualTime()->Iterations(kLoads)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("load/baseline", load, &paths.stub)->UseManualTime()->Iterations(kLoads)->Unit(benchmark::kMicrosecond);
@@ -514,7 +648,7 @@ void registerAll() {
 
 }  // namespace
 
-// Own options first (--module=, --stub=, --probe=, --summary=); the rest go to the library.
+// Own options first (--module=, --stub=, --probe=, --memory-probe=, --summary=); the rest go to the library.
 int main(int argc, char** argv) {
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
@@ -525,7 +659,8 @@ int main(int argc, char** argv) {
             return true;
         };
         if (i > 0 && (take("--module=", paths.module) || take("--stub=", paths.stub) ||
-                      take("--probe=", paths.probe) || take("--summary=", paths.summary)))
+                      take("--probe=", paths.probe) || take("--memory-probe=", paths.memoryProbe) ||
+                      take("--summary=", paths.summary)))
             continue;
         rest.push_back(argv[i]);
     }

@@ -1,6 +1,6 @@
-// dtmhost's command line on any arguments: subcommands, options, items and --set values. The
-// input is the argument list, split at zero bytes. The module is the one next to the target;
-// arguments naming another module are left out, as loading any file would run its code.
+// dtmhost's command line on any arguments: subcommands, options, items, --set and --device
+// values. The input is the argument list, split at zero bytes. The module is the one next to the
+// target; arguments naming another module are left out, as loading any file would run its code.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>

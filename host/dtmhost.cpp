@@ -28,6 +28,7 @@ struct Options {
     bool summary = false;
     std::vector<std::string> items;
     std::vector<std::string> settings;
+    std::vector<std::string> devicePresets;
     std::string lang = "en";
     std::vector<int> answers;
     int abortAt = 0;
@@ -285,9 +286,23 @@ int runValidity(const Options& o) {
 
 bool sameValue(const CDDCommonVariant& a, const CDDCommonVariant& b) { return a.kind() == b.kind() && a == b; }
 
+// The host's calls of a run, each device reply after the send it answers.
+Json runCalls(const refhost::ReferenceHost& host) {
+    Json calls = Json::array();
+    auto reply = host.deviceReplies.begin();
+    for (std::size_t i = 0; i <= host.transcript.size(); ++i) {
+        for (; reply != host.deviceReplies.end() && reply->position == i; ++reply)
+            calls.push_back({{"op", "deviceReply"}, {"detail", latin1ToUtf8(reply->command + ": " + reply->values)}});
+        if (i < host.transcript.size())
+            calls.push_back({{"op", host.transcript[i].op}, {"detail", latin1ToUtf8(host.transcript[i].detail)}});
+    }
+    return calls;
+}
+
 int runMethod(const Options& o) {
     Session session(o.module);
     session.applySettings(o.settings);
+    session.presetDevice(o.devicePresets);
     const DDLong id = session.resolveItem(o.items.front());
     std::unique_ptr<CDDMethod> method = session.methodObject(id);
     auto& host = session.host();
@@ -296,11 +311,10 @@ int runMethod(const Options& o) {
     host.script.actionValue = o.action;
     const auto before = host.values();
     host.transcript.clear();
+    host.deviceReplies.clear();
     const DDLong result = session.module().executeMethod(0, method.get(), 0, o.suppressAbort);
 
-    Json calls = Json::array();
-    for (const refhost::Call& call : host.transcript)
-        calls.push_back({{"op", call.op}, {"detail", latin1ToUtf8(call.detail)}});
+    Json calls = runCalls(host);
     Json changed = Json::object();
     for (const auto& [name, value] : host.values()) {
         const auto old = before.find(name);
@@ -325,10 +339,11 @@ int runMethod(const Options& o) {
 
 // ---- read, write ----
 
-// Performs the commands one after the other against the session's fresh device.
+// Performs the commands one after the other against the session's device, as preset.
 int runTransfers(const Options& o, enumDDCommandOperationType operation) {
     Session session(o.module);
     session.applySettings(o.settings);
+    session.presetDevice(o.devicePresets);
     const bool read = operation == ddCommandOperationTypeRead;
     std::vector<std::string> commands;
     for (const std::string& item : o.items) {
@@ -374,6 +389,15 @@ int runRegistration(const Options& o, bool remove) {
 }
 
 // ---- command line ----
+
+void addDevicePresets(CLI::App* sub, Options& o) {
+    sub->add_option("--device", o.devicePresets,
+                    "Preset the simulated device (NAME=VALUE): VALUE in every field that a read command maps "
+                    "NAME to, e.g. --device trans1_define_private_code=4711; repeatable")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
 
 void addSettings(CLI::App* sub, Options& o) {
     sub->add_option("--set", o.settings, "Store a variable's value first (NAME=VALUE); repeatable")
@@ -426,16 +450,19 @@ int run(int argc, char** argv) {
     runCmd->add_option("--action", o.action, "The action value the host hands to the procedure (default 0)");
     runCmd->add_flag("--json", o.json, "JSON output");
     addSettings(runCmd, o);
+    addDevicePresets(runCmd, o);
 
-    auto* readCmd = app.add_subcommand("read", "Perform read commands against a fresh simulated device");
+    auto* readCmd = app.add_subcommand("read", "Perform read commands against a fresh (or preset) simulated device");
     readCmd->add_option("command", o.items, "Read command id or name")->required();
     readCmd->add_flag("--json", o.json, "JSON Lines output, one object per command");
     addSettings(readCmd, o);
+    addDevicePresets(readCmd, o);
 
-    auto* writeCmd = app.add_subcommand("write", "Send the host's values with write commands to a fresh simulated device");
+    auto* writeCmd = app.add_subcommand("write", "Send the host's values with write commands to a fresh (or preset) simulated device");
     writeCmd->add_option("command", o.items, "Write command id or name")->required();
     writeCmd->add_flag("--json", o.json, "JSON Lines output, one object per command");
     addSettings(writeCmd, o);
+    addDevicePresets(writeCmd, o);
 
     auto* reg = app.add_subcommand("register", "Write the module's registry entry");
     auto* unreg = app.add_subcommand("unregister", "Remove the module's registry entry");

@@ -331,6 +331,35 @@ bool PaDevice::preset(const ParameterAddress& address, std::size_t offset, const
     return true;
 }
 
+std::optional<PresetFailure> PaDevice::presetValues(
+    const std::vector<std::pair<std::string, CDDCommonVariant>>& values) {
+    if (!built_) buildImage();
+    if (values.empty()) return std::nullopt;
+    std::vector<Transfer> reads;
+    for (const CDDDefinition& command : module_.commands())
+        if (TransferPlan p = plan(command.getName().str()); p.transfer && p.transfer->operation == ddCommandOperationTypeRead)
+            reads.push_back(std::move(*p.transfer));
+    auto image = image_;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto& [name, value] = values[i];
+        bool transferred = false;
+        for (const Transfer& t : reads) {
+            const auto it = image.find(t.address);
+            // A read longer than its parameter cannot be performed, so it maps nothing.
+            if (it == image.end() || static_cast<int>(it->second.size()) < t.length) continue;
+            for (const TransferItem& item : t.items) {
+                if (!item.variable || item.variable->getName().str() != name) continue;
+                transferred = true;
+                if (auto error = encode(item, value, it->second.data() + item.offset))
+                    return PresetFailure{.which = i, .transferred = true, .error = *error + " (" + t.command + ", " + t.where + ")"};
+            }
+        }
+        if (!transferred) return PresetFailure{.which = i};
+    }
+    image_ = std::move(image);
+    return std::nullopt;
+}
+
 TransferOutcome PaDevice::perform(const std::string& command, enumDDCommandOperationType operation, ReferenceHost& host) {
     if (!built_) buildImage();
     TransferOutcome outcome;

@@ -73,6 +73,13 @@ public:
 // the calls they cause are kept out of the host's transcript and log.
 std::unique_ptr<ModuleView> moduleView(AttributeCalculationBase& module, ReferenceHost& host);
 
+// Why preset values were refused: the first that fails, by its position in the list.
+struct PresetFailure {
+    std::size_t which = 0;
+    bool transferred = false;  // false: no read command transfers the variable
+    std::string error;         // else why the value does not suit one of its fields
+};
+
 // What one performed command transferred, in data-item order.
 struct TransferOutcome {
     std::string command;
@@ -100,6 +107,11 @@ public:
     // (a revision text, a serial number). False, changing nothing, where no command names the
     // parameter or the bytes run past its end.
     bool preset(const ParameterAddress& address, std::size_t offset, const std::vector<std::uint8_t>& bytes);
+    // Sets each variable's value into every field that a read command maps it to, encoded as a
+    // write would encode it, as a device set up beforehand holds it. All or nothing: the first
+    // variable that no read command transfers, or whose value does not suit one of its fields,
+    // changes nothing. Makes the image first when there is none yet, also for no values.
+    std::optional<PresetFailure> presetValues(const std::vector<std::pair<std::string, CDDCommonVariant>>& values);
 
 private:
     // Every parameter as long as the longest transfer naming it, holding that transfer's

@@ -115,7 +115,14 @@ private:
     void perform(const CStrPP& command, enumDDCommandOperationType operation) {
         if (!host_.device) return;
         const TransferOutcome done = host_.device->perform(command.str(), operation, host_);
-        if (!done.ok) record("commandFailed", command.str() + ": " + done.error);
+        if (!done.ok) {
+            record("commandFailed", command.str() + ": " + done.error);
+            return;
+        }
+        if (operation != ddCommandOperationTypeRead) return;
+        std::string values;
+        for (const auto& [name, value] : done.values) values += (values.empty() ? "" : " ") + name + "=" + valueText(value);
+        host_.deviceReplies.push_back({host_.transcript.size(), command.str(), std::move(values)});
     }
     CDDCommonVariant read(const char* op, const CStrPP& name) {
         record(op, name.str());

@@ -24,6 +24,15 @@ struct Call {
     bool operator==(const Call&) const = default;
 };
 
+// What the device answered to a read command of a method run: the values it gave, shown
+// after the send, which is the transcript's call at `position` - 1.
+struct DeviceReply {
+    std::size_t position = 0;
+    std::string command;
+    std::string values;  // "name=value ...", as the put operations show values
+    bool operator==(const DeviceReply&) const = default;
+};
+
 struct TransactionSets {
     std::vector<CDDDefinition> request, reply;
     int requestCount = 0, replyCount = 0;  // how often each was handed over
@@ -86,6 +95,9 @@ public:
     // Every call, in order; clear between requests to see one request's calls.
     std::vector<Call> transcript;
     std::vector<std::string> log;  // texts of logMessage, as given
+    // The device's answers to the reads of method runs; apart from the transcript, which holds
+    // the module's calls and the host's failures to perform them.
+    std::vector<DeviceReply> deviceReplies;
     RunScript script;
     // The device that sendReadCommand and sendWriteCommand perform commands against; without
     // one they are only recorded.

@@ -79,9 +79,10 @@ std::optional<double> parseNumber(const std::string& text) {
     return v;
 }
 
-CDDCommonVariant parseValue(const std::string& name, enumDDVariableType type, const std::string& text) {
+CDDCommonVariant parseValue(const std::string& option, const std::string& name, enumDDVariableType type,
+                           const std::string& text) {
     const auto refuse = [&](const char* what) {
-        return BadInput("--set " + name + "=" + text + ": " + what);
+        return BadInput(option + " " + name + "=" + text + ": " + what);
     };
     switch (type) {
     case ddVariableTypeFloat: {
@@ -184,19 +185,34 @@ DDLong Session::resolveItem(const std::string& idOrName) const {
     throw BadInput("unknown item: " + idOrName);
 }
 
-void Session::applySettings(const std::vector<std::string>& settings) {
+std::vector<std::pair<std::string, CDDCommonVariant>> Session::parseAssignments(
+    const std::vector<std::string>& assignments, const std::string& option) const {
     std::vector<std::pair<std::string, CDDCommonVariant>> parsed;
-    for (const std::string& setting : settings) {
-        const auto eq = setting.find('=');
-        if (eq == std::string::npos || eq == 0) throw BadInput("malformed --set " + setting + ": expected NAME=VALUE");
-        const std::string name = setting.substr(0, eq);
+    for (const std::string& assignment : assignments) {
+        const auto eq = assignment.find('=');
+        if (eq == std::string::npos || eq == 0)
+            throw BadInput("malformed " + option + " " + assignment + ": expected NAME=VALUE");
+        const std::string name = assignment.substr(0, eq);
         const auto found = byName_.find(name);
         const auto* variable =
             found == byName_.end() ? nullptr : dynamic_cast<const CDDVariable*>(host_->prototype(found->second));
-        if (!variable || !variable->getTypeInfo()) throw BadInput("--set " + name + ": no variable of that name");
-        parsed.emplace_back(name, parseValue(name, variable->getTypeInfo()->getCode(), setting.substr(eq + 1)));
+        if (!variable || !variable->getTypeInfo()) throw BadInput(option + " " + name + ": no variable of that name");
+        parsed.emplace_back(name, parseValue(option, name, variable->getTypeInfo()->getCode(), assignment.substr(eq + 1)));
     }
-    for (const auto& [name, value] : parsed) host_->setValue(name, value);
+    return parsed;
+}
+
+void Session::applySettings(const std::vector<std::string>& settings) {
+    for (const auto& [name, value] : parseAssignments(settings, "--set")) host_->setValue(name, value);
+}
+
+void Session::presetDevice(const std::vector<std::string>& presets) {
+    const auto parsed = parseAssignments(presets, "--device");
+    const auto failure = device_->presetValues(parsed);
+    if (!failure) return;
+    const std::string& name = parsed[failure->which].first;
+    if (!failure->transferred) throw BadInput("--device " + name + ": no read command transfers it");
+    throw BadInput("--device " + presets[failure->which] + ": " + latin1ToUtf8(failure->error));
 }
 
 std::optional<CDDCommonVariant> Session::calculatedDefault(const CDDDefinition& variable) {

@@ -41,6 +41,11 @@ public:
     // Applies "NAME=VALUE" settings; each value must suit the variable's registered type.
     // All are checked before the first is stored.
     void applySettings(const std::vector<std::string>& settings);
+    // Sets the device's start values from "NAME=VALUE" presets, each in every field that a read
+    // command maps the variable to; the value must suit the variable's registered type and each
+    // field. All are checked before the first is stored. The image is made first, from the
+    // defaults under the host's values so far, also when there are no presets.
+    void presetDevice(const std::vector<std::string>& presets);
 
     // A fresh object of the item's kind from its prototype, with attributes calculated
     // and, for variables, menus and methods, its validity.
@@ -54,6 +59,10 @@ private:
     void start();
     std::optional<CDDCommonVariant> calculatedDefault(const CDDDefinition& variable);
     const CDDObject& prototype(DDLong id) const;
+    // "NAME=VALUE" assignments of variables, each value read as the variable's registered type;
+    // `option` names them in errors.
+    std::vector<std::pair<std::string, CDDCommonVariant>> parseAssignments(const std::vector<std::string>& assignments,
+                                                                           const std::string& option) const;
 
     // Declared in this order so that the host's copies (made by the module's code) and the
     // module's object go before the module is unloaded.

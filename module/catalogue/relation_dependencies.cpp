@@ -68,6 +68,7 @@ void handOverRun(const AttributeCalculation& ac, std::span<const Id> run) {
     for (Id variable : run) {
         const auto v = static_cast<std::size_t>(num(variable));
         CDDDefinitionSet relations;
+        relations.reserve(kFirstOf[v + 1] - kFirstOf[v]);
         for (std::size_t i = kFirstOf[v]; i < kFirstOf[v + 1]; ++i) relations.Insert(ac.definition(kByVariable[i]));
         // Also when empty: an empty set tells the host that nothing depends on the variable.
         container.putDependentRelations(ac.definition(variable), &relations);

@@ -11,6 +11,7 @@ void handOver(const AttributeCalculation& ac, const commands::Command& row) {
     const CDDTransactionRef transaction(0, ac.definition(row.id));
     CDDDefinitionSet request, reply;
     CDDDefinitionSet& filled = row.read() ? reply : request;
+    filled.reserve(row.dataItems().size());
     // Constants carry no variable; a variable that two data items take stands twice.
     for (const commands::DataItem& d : row.dataItems())
         if (!d.constant) filled.Insert(ac.definition(d.variable));

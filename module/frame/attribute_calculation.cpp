@@ -69,12 +69,12 @@ const std::vector<CDDDefinition>& AttributeCalculation::definitions() {
     return table.get();
 }
 
-CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object) {
+CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object, ItemKind declared) {
     const CDDDefinition* def = object ? object->getcDefinition() : nullptr;
     // Ids outside the catalogue, objects without a definition, and requests without a host or a
     // catalogue, are answered like a negative id: item functions need all of them.
-    if (!def || !isItemId(def->getID()) || !servesRequests() || !isObjectOfKind(object, itemKind(def->getID())))
-        return object;
+    if (!def || !isItemId(def->getID()) || !servesRequests()) return object;
+    if (const ItemKind kind = itemKind(def->getID()); kind != declared && !isObjectOfKind(object, kind)) return object;
     const ItemBinding& b = callbacks()[static_cast<std::size_t>(def->getID())];
     // Every item is bound (the dispatch tests walk the catalogue); a lost binding must still
     // not bring the host down.
@@ -93,7 +93,7 @@ CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object) {
 
 CDDPersistent* AttributeCalculation::calculateAttributes(DDLong context, CDDPersistent* object) {
     auto* item = dynamic_cast<CDDObject*>(object);
-    return item ? calculate(context, item) : object;
+    return item ? calculate(context, item, ItemKind::None) : object;
 }
 
 // A host without a log, or one that has detached itself, is not told.

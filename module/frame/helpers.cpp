@@ -3,18 +3,22 @@
 namespace dtm {
 
 OwnedTemporaries::~OwnedTemporaries() {
-    delete object_;
-    delete next_;
+    for (auto it = more_.rbegin(); it != more_.rend(); ++it) delete *it;
+    while (count_ > 0) delete first_[--count_];
 }
 
 void OwnedTemporaries::addObject(CDDPersistent* object) {
-    if (object_) {
-        auto* node = new OwnedTemporaries;
-        node->next_ = next_;
-        node->object_ = object_;
-        next_ = node;
+    if (!object) return;
+    if (count_ < kOnStack) {
+        first_[count_++] = object;
+        return;
     }
-    object_ = object;
+    try {
+        more_.push_back(object);
+    } catch (...) {
+        delete object;  // not kept, so not to be lost
+        throw;
+    }
 }
 
 CStrPP concatStrings(const CStrPP& left, const CStrPP& right) {

@@ -1,12 +1,17 @@
 // Helpers every item function uses.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <vector>
+
 #include "dd/objects.h"
 
 namespace dtm {
 
 // Owns the objects a callback, rule or method body receives from the host until the
-// function ends. The first node lives on the caller's stack; the newest object sits in it.
+// function ends, and deletes them newest first. The first few are kept on the caller's stack,
+// so that most requests allocate nothing to keep them.
 class OwnedTemporaries {
 public:
     OwnedTemporaries() = default;
@@ -23,8 +28,10 @@ public:
 
 private:
     void addObject(CDDPersistent* object);
-    OwnedTemporaries* next_ = nullptr;
-    CDDPersistent* object_ = nullptr;
+    static constexpr std::size_t kOnStack = 8;
+    std::array<CDDPersistent*, kOnStack> first_{};
+    std::size_t count_ = 0;            // in first_
+    std::vector<CDDPersistent*> more_;  // after the first kOnStack
 };
 
 CStrPP concatStrings(const CStrPP& left, const CStrPP& right);

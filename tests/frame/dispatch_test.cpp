@@ -120,6 +120,34 @@ TEST_F(Dispatch, ObjectsOfAnotherClassThanTheirItemComeBackUnchanged) {
     EXPECT_TRUE(host().transcript.empty());
 }
 
+// The generic entries check the object's class themselves; an object of the item's class, or of
+// a host's own class derived from it, is calculated through them as through its own entry.
+TEST_F(Dispatch, ObjectsOfTheItemsClassAreCalculatedThroughEveryEntryThatTakesThem) {
+    struct HostMenu : CDDMenu {
+        using CDDMenu::CDDMenu;
+    };
+    const CDDDefinition variable = catalogueDefinition(Id::trans1_calibration_factor);
+    const CDDDefinition menu = catalogueDefinition(Id::Menu_File);
+    const Outcome outcomes[] = {
+        callEntry<CDDVariable, CDDObject, false>(module(), variable),
+        callEntry<CDDVariable, CDDPersistent, false>(module(), variable),
+        callEntry<CDDMenu, CDDObject, false>(module(), menu),
+        callEntry<HostMenu, CDDMenu, false>(module(), menu),
+    };
+    for (const Outcome& o : outcomes) {
+        EXPECT_TRUE(o.sameObject);
+        EXPECT_TRUE(o.available);
+    }
+    CDDMenu own(menu), generic(menu);
+    module().calculateAttributes(kContext, &own);
+    module().calculateAttributes(kContext, static_cast<CDDObject*>(&generic));
+    ASSERT_TRUE(own.label().has_value());
+    EXPECT_EQ(generic.label(), own.label());
+    ASSERT_NE(own.getMenuItems(), nullptr);
+    ASSERT_NE(generic.getMenuItems(), nullptr);
+    EXPECT_EQ(generic.getMenuItems()->items().size(), own.getMenuItems()->items().size());
+}
+
 // Every item of the catalogue is bound: calculated through its kind's entry it comes back as the
 // same object with its attributes available, and every method has a procedure to run.
 TEST_F(Dispatch, EveryItemIsCalculatedAndEveryMethodRuns) {

@@ -142,9 +142,106 @@ TEST_F(ConditionCodes, OverviewHelpListsTheCodesEnglishThenGerman) {
     // Codes with a row but no entry.
     for (const char* code : {"E321", "E461", "E463", "E693", "E501", "E121", "E061"})
         EXPECT_EQ(help.find(code), std::string::npos) << code;
-    // The German half joins E042 and E051 by two blanks only.
-    EXPECT_NE(help.find("austauschen.  E051: ", de), std::string::npos);
+    // The German half joins E042 and E051 by two blanks only, after E042's own closing blank.
+    EXPECT_NE(help.find("austauschen.   E051: ", de), std::string::npos);
     EXPECT_NE(help.find("E692: Simulation measure flow active (S)."), std::string::npos);
+}
+
+// The English part of the overview's one entry that no row carries.
+const std::string kE588 =
+    "E588: Noise level too high (P).\n  Process error. Overdriving of the internal analog to digital converter. "
+    "A continuation of   the measurement is no longer possible! Causes: - Cavitation - Extreme pressure pulses "
+    "- High   gas flow velocity.  Remedy: Change or improve process conditions, e.g. by reducing the flow "
+    "velocity.";
+
+// Where an entry of the overview ends: the blanks its row help has after the text stay, less the
+// two that stand before "|de|"; the German entries keep theirs whole.
+TEST_F(ConditionCodes, OverviewEntriesKeepTheirRowsClosingBlanks) {
+    const std::string help = variable(Id::phys_actual_error_code)->help()->str();
+    EXPECT_EQ(help.size(), 16311u);
+    EXPECT_EQ(help.find("|de|"), 7920u) << "English part";
+    const std::string de = help.substr(help.find("|de|"));
+    struct Boundary {
+        std::string text;
+        bool german;
+    };
+    const Boundary cases[] = {
+        {"Remedy: Replace the amplifier board.\n  E011: ", false},                  // row ends in two blanks
+        {"Remedy: Replace the amplifier board. \n  E012: ", false},                 // row ends in three
+        {"measuring system   without network interruption). \n  E031: ", false},
+        {"Plug Kirmel into I/Oboard\n  E032: ", false},
+        {"Plug Vontra into I/Oboard \n  E042: ", false},
+        {"Remedy: Reduce flow \n  E731: ", false},
+        {"carried out at ``zero flow'' only (v = 0 m/s).\n  |de|E001: ", false},    // last entry, row ends in two
+        {kE588 + "\n  E601: ", false},                                                 // no row carries E588
+        {"Remedy: Switch off simulation \n  E692: Simulation measure flow active (S).\n  System error. "
+         "Simulation is active. Remedy: Switch off simulation.\n  E700: ", false},
+        {"Behebung: Verstärkerplatine austauschen. \n  E012: ", true},
+        {"Behebung: Simulation ausschalten: \n  E692: Simulation measure flow active (S).\n  Systemfehler. "
+         "Simulation ist aktiv. Behebung: Simulation ausschalten.\n  E700: ", true},
+        {"Behebung: Prozessbedingungen ändern oder verbessern. \n  E588: ", true},
+    };
+    for (const Boundary& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto at = help.find(c.text);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(at > help.find("|de|"), c.german);
+        EXPECT_EQ(help.find(c.text, at + 1), std::string::npos) << "once only";
+    }
+    const std::string end = "dass der Nullpunktabgleich nur bei ``Durchfluss null'' durchgeführt wird (v = 0 m/s). \n";
+    EXPECT_EQ(de.substr(de.size() - end.size()), end) << "the German part's last entry";
+}
+
+// Every entry but E588 repeats the help of a row with its code: the English half is made of them
+// alone; the German half holds each German part, in the same order.
+TEST_F(ConditionCodes, OverviewEntriesRepeatTheirRowHelps) {
+    const std::string help = variable(Id::phys_actual_error_code)->help()->str();
+    const auto de = help.find("|de|");
+    ASSERT_NE(de, std::string::npos);
+    const auto var = variable(Id::phys_actual_error_code);
+    const auto rowHelp = [&](DDLong value) {
+        for (const CDDEnumerator& e : var->getTypeInfo()->enumerators().items())
+            if (e.getValue() == value) return e.getHelp().str();
+        return std::string();
+    };
+    // Entry, and the row whose help it repeats (0 for E588, which no row carries).
+    const std::pair<const char*, DDLong> entries[] = {
+        {"E001", 4}, {"E011", 5}, {"E012", 8}, {"E031", 9}, {"E032", 10}, {"E041", 11}, {"E042", 12},
+        {"E051", 35}, {"E111", 13}, {"E205", 15}, {"E206", 14}, {"E261", 24}, {"E379/E380", 16},
+        {"E381/E382", 18}, {"E383/E384", 20}, {"E385/E386/E387", 22}, {"E388/E389/E390", 49}, {"E586", 52},
+        {"E587", 2}, {"E588", 0}, {"E601", 99}, {"E691", 1}, {"E692", 101}, {"E700", 96}, {"E701", 54},
+        {"E702", 55}, {"E703/E704", 56}, {"E705", 53}, {"E731", 70}};
+    std::string english;
+    std::size_t germanAt = de + 4;  // where the next German entry must start
+    bool afterE588 = false;         // E588's German part lies between, not checked here
+    for (const auto& [code, row] : entries) {
+        SCOPED_TRACE(code);
+        if (row == 0) {
+            english += kE588 + "\n  ";
+            afterE588 = true;
+            continue;
+        }
+        std::string h = rowHelp(row);
+        const std::string rowTitle = "E692: Simulation Volume flow active (S).";
+        for (auto at = h.find(rowTitle); row == 101 && at != std::string::npos; at = h.find(rowTitle, at))
+            h.replace(at, rowTitle.size(), "E692: Simulation measure flow active (S).");
+        const auto split = h.find("|de|");
+        ASSERT_NE(split, std::string::npos);
+        const std::string en = h.substr(0, split);
+        ASSERT_EQ(en.substr(en.size() - 2), "  ") << "blanks before the German tag";
+        english += en.substr(0, en.size() - 2) + "\n  ";
+        const std::string german = h.substr(split + 4);
+        const auto at = help.find(german, germanAt);
+        ASSERT_NE(at, std::string::npos);
+        const std::string separator = germanAt == de + 4 ? "" : std::string(code) == "E051" ? "  " : "\n  ";
+        if (!afterE588) {
+            EXPECT_EQ(help.substr(germanAt, at - germanAt), separator);
+        }
+        afterE588 = false;
+        germanAt = at + german.size();
+    }
+    EXPECT_EQ(help.substr(0, de), english);
+    EXPECT_EQ(help.substr(germanAt), "\n") << "nothing after the last entry but its line feed";
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ using Kind = CDDCommonVariant::Kind;
 const Totalizer* const kInstances[] = {&dtm::items::totalizer::kTotalizer2, &dtm::items::totalizer::kTotalizer3,
                                        &dtm::items::totalizer::kTotalizer4};
 
+std::string totalizerName(const ::testing::TestParamInfo<const Totalizer*>& info) {
+    return "totalizer" + std::to_string(info.param->number);
+}
+
 class TotalizerTest : public testsupport::SharedModuleTest<>, public ::testing::WithParamInterface<const Totalizer*> {
 protected:
     static std::unique_ptr<CDDVariable> variable(Id id, DDLong context = 0) { return calc<CDDVariable>(id, context); }
@@ -508,9 +512,9 @@ TEST_P(TotalizerProcedures, LabelsAndAccess) {
     EXPECT_TRUE(reset->validity().value_or(false));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerTest, ::testing::ValuesIn(kInstances));
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerViews, ::testing::ValuesIn(kInstances));
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerProcedures, ::testing::ValuesIn(kInstances));
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerTest, ::testing::ValuesIn(kInstances), totalizerName);
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerViews, ::testing::ValuesIn(kInstances), totalizerName);
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerProcedures, ::testing::ValuesIn(kInstances), totalizerName);
 
 // ---- Commands ----
 
@@ -674,8 +678,8 @@ TEST_P(TotalizerRoundTrip, EveryWriteIsReadBackByItsTwin) {
     EXPECT_GE(ownPairs, 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerCommands, ::testing::ValuesIn(kInstances));
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerRoundTrip, ::testing::ValuesIn(kInstances));
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerCommands, ::testing::ValuesIn(kInstances), totalizerName);
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerRoundTrip, ::testing::ValuesIn(kInstances), totalizerName);
 
 // ---- The instance rows ----
 

@@ -19,6 +19,10 @@ using testsupport::readsOf;
 const Totalizer* const kInstances[] = {&dtm::items::totalizer::kTotalizer2, &dtm::items::totalizer::kTotalizer3,
                                        &dtm::items::totalizer::kTotalizer4};
 
+std::string totalizerName(const ::testing::TestParamInfo<const Totalizer*>& info) {
+    return "totalizer" + std::to_string(info.param->number);
+}
+
 class ChannelTest : public testsupport::SharedModuleTest<>, public ::testing::WithParamInterface<const Totalizer*> {
 protected:
     const TotalizerIds& id() const { return GetParam()->id; }
@@ -306,8 +310,8 @@ TEST_P(UnitProcedures, SaveAndRestoreServeOfflineTheExchangeOnline) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, ChannelTest, ::testing::ValuesIn(kInstances));
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, UnitProcedures, ::testing::ValuesIn(kInstances));
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, ChannelTest, ::testing::ValuesIn(kInstances), totalizerName);
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, UnitProcedures, ::testing::ValuesIn(kInstances), totalizerName);
 
 TEST(TotalizerChannelRows, OrdinalNamesFollowTheBlockNumber) {
     using dtm::items::totalizer::idsFit;

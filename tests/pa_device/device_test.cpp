@@ -44,6 +44,7 @@ const std::vector<Var> kVars = {
     {"wide", ddVariableTypeUnsigned, 4, {}},
     {"sizeless", ddVariableTypeUnsigned, {}, {}},
     {"stamp", ddVariableTypeTimeStamp, {}, {}},
+    {"setpoint", ddVariableTypeUnsigned, 1, {}},
 };
 
 const std::vector<Cmd> kCmds = {
@@ -63,6 +64,7 @@ const std::vector<Cmd> kCmds = {
     {"read_sizeless", ddCommandOperationTypeRead, 0, 5, {{"sizeless", 0}}},
     {"read_unbuilt", ddCommandOperationTypeRead, 0, 6, {{"first", 0}}, false},
     {"read_nowhere", ddCommandOperationTypeRead, 0, {}, {{"first", 0}}},
+    {"write_setpoint", ddCommandOperationTypeWrite, 0, 7, {{"setpoint", 0}}},
 };
 // clang-format on
 
@@ -286,6 +288,88 @@ TEST_P(Failures, ChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, Failures, testing::ValuesIn(kFailures));
+
+// ---- Preset values ----
+
+using Presets = std::vector<std::pair<std::string, CDDCommonVariant>>;
+
+// Each preset value lands in its fields as a write would put it there; the rest of each
+// parameter keeps its start, and the host's store stays as it was.
+TEST_F(Device, PresetValuesFillTheFieldsThatReadsMapTheVariableTo) {
+    const auto failure = device.presetValues({{"value", CDDCommonVariant(-2.0f)},
+                                              {"quality", CDDCommonVariant(63)},
+                                              {"text", CDDCommonVariant("x\xE9")},
+                                              {"first", CDDCommonVariant(0x12)},
+                                              {"stamp", CDDCommonVariant(0x7F000001)}});
+    ASSERT_FALSE(failure) << failure->error;
+    EXPECT_EQ(bytes(1), (Bytes{0xC0, 0x00, 0x00, 0x00, 0xFE}));
+    EXPECT_EQ(bytes(51, 4), (Bytes{'x', 0xE9, ' ', ' ', ' ', ' ', ' ', ' '}));
+    EXPECT_EQ(bytes(2), (Bytes{0x12, 0xFE}));
+    EXPECT_EQ(bytes(4), (Bytes{0, 0, 0, 0, 0x7F, 0, 0, 1}));
+    EXPECT_TRUE(host.values().empty());
+    ASSERT_TRUE(read("read_record").ok);
+    EXPECT_EQ(value("quality").getLong(), 63);
+    EXPECT_EQ(value("limit").getLong(), 2);
+}
+
+// A variable that two reads lay out differently takes its value in each of their fields; a
+// later value of a variable sharing the bytes wins.
+TEST_F(Device, PresetValuesFollowEveryReadOfTheVariable) {
+    ASSERT_FALSE(device.presetValues({{"spare", CDDCommonVariant(1.0f)}}));
+    EXPECT_EQ(bytes(1), (Bytes{0x3F, 0xC0, 0x00, 0x00, 0x05}));
+    ASSERT_FALSE(device.presetValues({{"signed", CDDCommonVariant(-300)}, {"first", CDDCommonVariant(1)}}));
+    EXPECT_EQ(bytes(2), (Bytes{0x01, 0xD4}));
+    // No values still makes the image.
+    PaDevice fresh(module);
+    ASSERT_FALSE(fresh.presetValues({}));
+    EXPECT_NE(fresh.parameter({.block = kBlock, .index = 1}), nullptr);
+}
+
+struct PresetFailureCase {
+    const char* name;
+    Presets values;
+    std::size_t which;
+    bool transferred;
+    std::string error;
+};
+
+void PrintTo(const PresetFailureCase& c, std::ostream* os) { *os << c.name; }
+
+const PresetFailureCase kPresetFailures[] = {
+    {"NoVariable", {{"nothing", CDDCommonVariant(1)}}, 0, false, ""},
+    {"OnlyWritten", {{"setpoint", CDDCommonVariant(1)}}, 0, false, ""},
+    // Its read has no size, so the device cannot perform it.
+    {"ReadNotPerformed", {{"sizeless", CDDCommonVariant(1)}}, 0, false, ""},
+    {"StringTooLong", {{"text", CDDCommonVariant("123456789")}}, 0, true,
+     "\"123456789\" is longer than 8 characters (read_text, slot 4 index 51)"},
+    {"IntegerBeyondTheField", {{"first", CDDCommonVariant(256)}}, 0, true, "256 does not fit 1 byte (read_first, block index 2)"},
+    {"BitGroupBeyondItsBits", {{"spare", CDDCommonVariant(4.0f)}}, 0, true,
+     "4 does not fit the bits 0x3 (0 to 3) (read_value, block index 1)"},
+    {"TextForAFloat", {{"value", CDDCommonVariant("x")}}, 0, true, "x is no number (read_record, block index 1)"},
+    {"LaterValueFails", {{"first", CDDCommonVariant(1)}, {"limit", CDDCommonVariant(9)}}, 1, true,
+     "9 does not fit the bits 0x3 (0 to 3) (read_record, block index 1)"},
+};
+
+class PresetFailures : public Device, public testing::WithParamInterface<PresetFailureCase> {};
+
+// All or nothing: the image stays at its start.
+TEST_P(PresetFailures, ChangeNothing) {
+    const PresetFailureCase& c = GetParam();
+    std::map<DDLong, Bytes> before;
+    for (DDLong index : {1, 2, 3, 4}) before[index] = bytes(index);
+    const Bytes text = bytes(51, 4);
+    const auto failure = device.presetValues(c.values);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->which, c.which);
+    EXPECT_EQ(failure->transferred, c.transferred);
+    EXPECT_EQ(failure->error, c.error);
+    for (DDLong index : {1, 2, 3, 4}) EXPECT_EQ(bytes(index), before[index]);
+    EXPECT_EQ(bytes(51, 4), text);
+    EXPECT_EQ(device.parameter({.block = kBlock, .index = 7})->size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, PresetFailures, testing::ValuesIn(kPresetFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A method run's sends go to the device; one it cannot perform leaves a line.
 TEST_F(Device, MethodServicesPerformTheirSends) {

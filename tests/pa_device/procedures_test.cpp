@@ -124,4 +124,188 @@ TEST_P(ReadBack, TheHostTakesTheDevicesValue) {
 INSTANTIATE_TEST_SUITE_P(Device, ReadBack, testing::ValuesIn(kReadBacks),
                          [](const auto& info) { return std::string(dtm::itemName(info.param.method)); });
 
+// ---- A device preset beforehand, as the tool's --device sets it up ----
+
+// The host's store and the device's image are set apart: `settings` for the first, `device`
+// for the second.
+class PresetDevice : public DeviceProcedures {
+protected:
+    DDLong runPreset(Id method, const std::vector<std::string>& settings, const std::vector<std::string>& device) {
+        session.applySettings(settings);
+        session.presetDevice(device);
+        const auto m = session.methodObject(dtm::num(method));
+        host().transcript.clear();
+        host().deviceReplies.clear();
+        const DDLong result = session.module().executeMethod(0, m.get(), 0, false);
+        for (const Call& c : host().transcript) EXPECT_NE(c.op, "commandFailed") << c.detail;
+        return result;
+    }
+    std::vector<std::string> messages() {
+        std::vector<std::string> out;
+        for (const Call& c : host().transcript)
+            if (c.op == "displayMessage") out.push_back(c.detail.substr(0, c.detail.find("  |de|")));
+        return out;
+    }
+};
+
+struct PresetCase {
+    const char* name;
+    std::vector<std::string> settings, device;
+    int expected;
+};
+
+void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.name; }
+
+// clang-format off
+const PresetCase kPresetAccess[] = {
+    {"DevicesPrivateCodeGivesCustomerLevel", {"local_access_code=4711"}, {"trans1_define_private_code=4711"}, 1},
+    // The private code read from the device counts, not the host's stale one.
+    {"HostsStaleCodeLocks", {"local_access_code=83", "trans1_define_private_code=83"},
+     {"trans1_define_private_code=4711"}, 0},
+    {"PrivateCodeBeforeServiceCode", {"local_access_code=8017"}, {"trans1_define_private_code=8017"}, 1},
+    {"ServiceCodeWithAnotherPrivateCode", {"local_access_code=8017"}, {"trans1_define_private_code=4711"}, 2},
+};
+// clang-format on
+
+class PresetAccessCode : public PresetDevice, public testing::WithParamInterface<PresetCase> {};
+
+TEST_P(PresetAccessCode, LevelFromTheDevicesPrivateCode) {
+    const PresetCase& c = GetParam();
+    EXPECT_EQ(runPreset(Id::enter_access_code, c.settings, c.device), 0);
+    EXPECT_EQ(value(Id::trans1_status_access), c.expected);
+    EXPECT_EQ(value(Id::trans1_define_private_code), std::stoi(c.device[0].substr(c.device[0].find('=') + 1)));
+    const std::vector<refhost::DeviceReply> replies = {
+        {3, "read_trans1_define_private_code", "trans1_define_private_code=" + c.device[0].substr(c.device[0].find('=') + 1)}};
+    EXPECT_EQ(host().deviceReplies, replies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, PresetAccessCode, testing::ValuesIn(kPresetAccess),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// clang-format off
+const PresetCase kPresetRevisions[] = {
+    {"RevisionText", {}, {"phys_software_rev=V1.01.00"}, 101},
+    {"RevisionBytes", {}, {"phys_software_rev_001=49", "phys_software_rev_002=46", "phys_software_rev_003=48",
+                           "phys_software_rev_004=49", "phys_software_rev_005=46"}, 101},
+    {"FiveDigits", {}, {"phys_software_rev=V2.003"}, 2003},
+    // The host's own bytes are replaced by the device's.
+    {"HostsBytesReplaced", {"phys_software_rev_001=57", "phys_software_rev_002=57"}, {"phys_software_rev=V1.01.00"}, 101},
+    {"NoDigits", {}, {"phys_software_rev=Veredo"}, 0},
+};
+// clang-format on
+
+class PresetRevision : public PresetDevice, public testing::WithParamInterface<PresetCase> {};
+
+TEST_P(PresetRevision, NumberFromTheDevicesRevisionBytes) {
+    const PresetCase& c = GetParam();
+    EXPECT_EQ(runPreset(Id::GetNumericSoftwareRevision, c.settings, c.device), 0);
+    EXPECT_EQ(value(Id::phys_software_rev_numeric), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, PresetRevision, testing::ValuesIn(kPresetRevisions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const std::string kMismatch =
+    "Device from selected DD and detected Profibus-Device are not equal. Please check Type and GSD Sel.(manuf./profil.)";
+
+struct UploadCheckCase {
+    const char* name;
+    std::vector<std::string> device;
+    int abortAt;  // the abort check that finds an abort pending; 0 none
+    bool mismatch;
+    int result, abortFlag;
+};
+
+void PrintTo(const UploadCheckCase& c, std::ostream* os) { *os << c.name; }
+
+// The data set is variant 8 with the manufacturer-specific ident number, access and locking open.
+// clang-format off
+const UploadCheckCase kUploadChecks[] = {
+    {"SameDevicePasses", {"phys_measid=8", "phys_ident_number=1"}, 0, false, 0, 0},
+    {"OtherVariantShowsTheMessage", {"phys_measid=4"}, 0, true, 0, 0},
+    {"OtherIdentNumberShowsTheMessage", {"phys_ident_number=0"}, 0, true, 0, 0},
+    // Three reads with their checks, then the message's: the user aborts there.
+    {"AbortAfterTheMessage", {"phys_measid=4"}, 4, true, -2, 1},
+};
+// clang-format on
+
+class PresetUploadCheck : public PresetDevice, public testing::WithParamInterface<UploadCheckCase> {};
+
+TEST_P(PresetUploadCheck, ComparesTheDataSetWithTheDevicesIdentification) {
+    const UploadCheckCase& c = GetParam();
+    host().script.abortAtCheck = c.abortAt;
+    EXPECT_EQ(runPreset(Id::pre_write_upload_variables,
+                        {"phys_measid=8", "phys_ident_number=1", "trans1_status_access=1", "phys_write_locking=2457"},
+                        c.device),
+              c.result);
+    EXPECT_EQ(messages(), c.mismatch ? std::vector<std::string>{kMismatch} : std::vector<std::string>{});
+    EXPECT_EQ(value(Id::local_abort), c.abortFlag);
+    // The data set keeps its own identity.
+    EXPECT_EQ(value(Id::phys_measid), 8);
+    EXPECT_EQ(value(Id::phys_ident_number), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, PresetUploadCheck, testing::ValuesIn(kUploadChecks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first totalizer's unit procedure reads the unit back from the device between the channel
+// and the unit write: the device's unit replaces the one just chosen, and goes back to it.
+TEST_F(PresetDevice, TheTotalizerUnitIsReadBackFromTheDevice) {
+    host().script.actionValue = 277;
+    EXPECT_EQ(runPreset(Id::Meth_CR_1940_Tot2, {"func2_TOT_unit_tot=1092"}, {"func2_TOT_unit_tot=1034"}), 0);
+    EXPECT_EQ(value(Id::func2_TOT_unit_tot), 1034);
+    const auto* unit = session.device().parameter({.block = dtm::num(Id::function_block_2), .index = 11});
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(*unit, (std::vector<std::uint8_t>{0x04, 0x0A}));
+    ASSERT_EQ(host().deviceReplies.size(), 1u);
+    EXPECT_EQ(host().deviceReplies[0].values, "func2_TOT_unit_tot=1034");
+    EXPECT_EQ(host().transcript[host().deviceReplies[0].position - 1], (Call{"sendReadCommand", "read_func2_TOT_unit_tot"}));
+}
+
+struct PresetRefusal {
+    const char* name;
+    std::vector<std::string> device;
+    std::string says;
+};
+
+void PrintTo(const PresetRefusal& c, std::ostream* os) { *os << c.name; }
+
+// clang-format off
+const PresetRefusal kPresetRefusals[] = {
+    {"NoVariable", {"nope=1"}, "--device nope: no variable of that name"},
+    {"ACommand", {"read_phys_measid=1"}, "--device read_phys_measid: no variable of that name"},
+    {"NoReadTransfersIt", {"local_access_code=1"}, "--device local_access_code: no read command transfers it"},
+    {"Malformed", {"phys_measid"}, "malformed --device phys_measid: expected NAME=VALUE"},
+    {"NotAnInteger", {"phys_measid=four"}, "--device phys_measid=four: an integer variable needs a 32-bit integer"},
+    {"BeyondTheField", {"trans1_define_private_code=65536"},
+     "--device trans1_define_private_code=65536: 65536 does not fit 2 bytes (read_trans1_define_private_code, transducer_block_1 index 58)"},
+    {"TooLong", {"phys_software_rev=V1.01.00-01234567"},
+     "--device phys_software_rev=V1.01.00-01234567: \"V1.01.00-01234567\" is longer than 16 characters (read_phys_software_rev, physical_block index 8)"},
+    {"BeyondTheBits", {"func2_TOT_total_status_limit=4"},
+     "--device func2_TOT_total_status_limit=4: 4 does not fit the bits 0x3 (0 to 3) (read_func2_TOT_total, function_block_2 index 10)"},
+    {"LaterPresetFails", {"phys_measid=4", "phys_measid=-129"},
+     "--device phys_measid=-129: -129 does not fit 1 byte (read_phys_measid, physical_block index 43)"},
+};
+// clang-format on
+
+class PresetRefused : public PresetDevice, public testing::WithParamInterface<PresetRefusal> {};
+
+// Nothing of the presets reaches the device.
+TEST_P(PresetRefused, BadInputAndTheDeviceAtItsStart) {
+    const PresetRefusal& c = GetParam();
+    try {
+        session.presetDevice(c.device);
+        ADD_FAILURE() << "accepted";
+    } catch (const dtmhost::BadInput& e) {
+        EXPECT_EQ(e.what(), c.says);
+    }
+    const auto* measid = session.device().parameter({.block = dtm::num(Id::physical_block), .index = 43});
+    ASSERT_NE(measid, nullptr);
+    EXPECT_EQ(*measid, std::vector<std::uint8_t>{8});
+    EXPECT_TRUE(host().values().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, PresetRefused, testing::ValuesIn(kPresetRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

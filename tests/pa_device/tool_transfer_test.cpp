@@ -102,6 +102,62 @@ TEST(ToolTransfers, AValueThatDoesNotFitFailsItsCommand) {
     EXPECT_EQ(lines[1]["values"][0]["value"], 7);
 }
 
+// ---- --device ----
+
+// The run shows what the device answered right after the read, and the level it gave.
+TEST(ToolDevicePresets, RunShowsTheDevicesReplyAfterTheRead) {
+    const Outcome r = dtmhost({"run", "enter_access_code", "--set", "local_access_code=4711", "--set",
+                               "trans1_define_private_code=83", "--device", "trans1_define_private_code=4711"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  sendReadCommand read_trans1_define_private_code\n"
+                         "  deviceReply read_trans1_define_private_code: trans1_define_private_code=4711\n"
+                         "  isAbortPending false\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\n  trans1_status_access = 1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n  trans1_define_private_code = 4711\n"), std::string::npos) << r.out;
+}
+
+TEST(ToolDevicePresets, RunJsonCarriesTheReplyAsACall) {
+    const Outcome r = dtmhost({"run", "--json", "GetNumericSoftwareRevision", "--device", "phys_software_rev=V1.01.00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto run = nlohmann::json::parse(r.out);
+    ASSERT_GE(run["calls"].size(), 4u);
+    EXPECT_EQ(run["calls"][2]["op"], "sendReadCommand");
+    EXPECT_EQ(run["calls"][3], (nlohmann::json{{"op", "deviceReply"},
+                                               {"detail", "read_phys_software_rev_numeric: phys_software_rev_000=86 "
+                                                          "phys_software_rev_001=49 phys_software_rev_002=46 "
+                                                          "phys_software_rev_003=48 phys_software_rev_004=49 "
+                                                          "phys_software_rev_005=46 phys_software_rev_rest=\"00        \""}}));
+    EXPECT_EQ(run["changed"]["phys_software_rev_numeric"], 101);
+}
+
+// --set fills the host's store, --device the device: a read shows the device's value, a write
+// sends the host's.
+TEST(ToolDevicePresets, ReadAndWriteKeepHostAndDeviceApart) {
+    const std::vector<std::string> both = {"--set", "trans1_tag_desc=host", "--device", "trans1_tag_desc=d\xC3\xA9vice"};
+    std::vector<std::string> args = {"read", "read_trans1_tag_desc"};
+    args.insert(args.end(), both.begin(), both.end());
+    const Outcome read = dtmhost(args);
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, "read_trans1_tag_desc  transducer_block_1 index 2\n"
+                        "  trans1_tag_desc = \"d\xC3\xA9vice" + std::string(26, ' ') + "\"\n");
+    args = {"write", "write_trans1_tag_desc"};
+    args.insert(args.end(), both.begin(), both.end());
+    const Outcome write = dtmhost(args);
+    EXPECT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(write.out, "write_trans1_tag_desc  transducer_block_1 index 2\n  trans1_tag_desc = \"host\"\n");
+}
+
+TEST(ToolDevicePresets, HelpDescribesTheOptionWithAnExample) {
+    for (const char* sub : {"run", "read", "write"}) {
+        const Outcome r = dtmhost({sub, "--help"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find("--device"), std::string::npos) << sub;
+        EXPECT_NE(r.out.find("e.g. --device trans1_define_private_code=4711"), std::string::npos) << r.out;
+    }
+}
+
 struct BadCase {
     std::vector<std::string> args;
     std::string says;
@@ -120,6 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
     Tool, ToolTransferBadInput,
     testing::Values(BadCase{{"write", "read__TRV__software_rev"}, "read__TRV__software_rev is a read command"},
                     BadCase{{"read", "__TRV__phys_ident_number"}, "__TRV__phys_ident_number is no command"},
-                    BadCase{{"read", "no_such_command"}, "unknown item: no_such_command"}));
+                    BadCase{{"read", "no_such_command"}, "unknown item: no_such_command"},
+                    // Nothing is run: no transcript, no command performed.
+                    BadCase{{"run", "enter_access_code", "--device", "nope=1"}, "--device nope: no variable of that name"},
+                    BadCase{{"read", "read_phys_measid", "--device", "local_access_code=1"},
+                            "--device local_access_code: no read command transfers it"},
+                    BadCase{{"write", "write_phys_tag_desc", "--device", "phys_measid=256"},
+                            "--device phys_measid=256: 256 does not fit 1 byte (read_phys_measid, physical_block index 43)"},
+                    BadCase{{"run", "GetNumericSoftwareRevision", "--device", "phys_software_rev=\xE2\x82\xAC"},
+                            "--device phys_software_rev=\xE2\x82\xAC: the text has characters outside ISO 8859-1"},
+                    BadCase{{"run", "GetNumericSoftwareRevision", "--device", "phys_software_rev=\t0123456789ABCDEF"},
+                            "--device phys_software_rev=\\t0123456789ABCDEF: \"\\t0123456789ABCDEF\" is longer than 16 "
+                            "characters (read_phys_software_rev, physical_block index 8)"},
+                    BadCase{{"run", "enter_access_code", "--device"}, "--device: 1 required TEXT missing"}));
 
 }  // namespace

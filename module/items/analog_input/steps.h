@@ -85,14 +85,14 @@ constexpr void output(StepList& out, const AnalogInput& b) {
     decimalPointFormat(out, id.out_value, id.out_decimal_point);
     manualHandling(out, id.target_mode);
 
-    out({item(id.out_status_quality), label(shared::kStatusQualityLabel), help(shared::kStatusHelp),
+    out({item(id.out_status_quality), label(shared::kStatusQualityLabel), help(kOutputStatusHelp),
          cls(kDynamic, kOutput), enumType(1, 0), defaultValue(v(0)), If(id.target_mode, Cmp::Eq, kModeManual),
          enumerators(shared::kStatusQualityManual), Else(), enumerators(shared::kStatusQuality), EndIf(),
          actionsBegin(Actions::PostEdit), If(id.target_mode, Cmp::Eq, kModeManual), actionEntry(kStatusLimitProcedure),
          EndIf(), actionsEnd()});
     manualHandling(out, id.target_mode);
 
-    out({item(id.out_status_limit), label(shared::kStatusLimitLabel), help(shared::kStatusHelp),
+    out({item(id.out_status_limit), label(shared::kStatusLimitLabel), help(kOutputStatusHelp),
          cls(kDynamic, kOutput), enumType(1, 3)});
     limitsOfQuality(out, id.out_status_quality);
     out({actionsBegin(Actions::PostEdit), If(id.target_mode, Cmp::Eq, kModeManual), actionEntry(kStatusLimitProcedure),
@@ -239,11 +239,11 @@ constexpr void simulation(StepList& out, const AnalogInput& b) {
     const AnalogInputIds& id = b.id;
     out({item(id.simulate_value), label(kSimulateValueLabel), help(kSimulateValueHelp), cls(kClass11, kContained),
          floatType(-1), defaultValue(v(0.0)), handling(Read, Write)});
-    out({item(id.simulate_status_quality), label(shared::kStatusQualityLabel), help(shared::kStatusHelp),
+    out({item(id.simulate_status_quality), label(shared::kStatusQualityLabel), help(kSimulateStatusHelp),
          cls(kClass11, kContained), enumType(1, 0), defaultValue(v(0)), enumerators(shared::kStatusQualityManual)});
     postEdit(out, kStatusLimitProcedure);
     out({handling(Read, Write)});
-    out({item(id.simulate_status_limit), label(shared::kStatusLimitLabel), help(shared::kStatusHelp),
+    out({item(id.simulate_status_limit), label(shared::kStatusLimitLabel), help(kSimulateStatusHelp),
          cls(kClass11, kContained), enumType(1, 3)});
     limitsOfQuality(out, id.simulate_status_quality);
     postEdit(out, kStatusLimitProcedure);

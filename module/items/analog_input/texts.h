@@ -11,6 +11,7 @@ using namespace std::string_view_literals;
 
 // Texts every function block shows, the totalizers too.
 using shared::kOutputValueTitle;
+using shared::kOutputStatusHelp;
 using shared::kAlarmSummaryTitle;
 using shared::kFunctionBlockObject;
 using shared::kInputTitle;
@@ -144,6 +145,10 @@ inline constexpr auto kSimulateValueLabel =
     "Simulation Value  |de|Simulationswert  |fr|Valeur de simulation  |it|Valore di simulazione  |es|Valor de simulación"sv;
 inline constexpr auto kSimulateValueHelp =
     "Simulation Value: Instead of the transmitter output value, the simulation   value is used as the input to the function block.  |de|Simulationswert: Anstatt des Meßumformer-Ausgangs wird der Simulationswert   als Eingang für den Funktionsblock verwendet.  |fr|Valeur de simulation : la valeur de simulation est utilisée en tant   qu'entrée du bloc fonctionnel à la place de la sortie du transmetteur.  |it|Valore di simulazione: Anziché il valore d'uscita del trasduttore   viene utilizzato il valore di simulazione come ingresso per il blocco   funzionale.  |es|Valor de simulación: el lugar del valor inicial del transductor de   medida, el valor de simulación es usa como la entrada al bloque funcional. "sv;
+// The help of the simulated status, quality and limit alike: the output status help but for
+// one word of its Spanish part, "Contiene" for "Contienen".
+inline constexpr auto kSimulateStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  |de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  |fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  |it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  |es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo"sv;
 inline constexpr auto kSimulationLabel =
     "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"sv;
 inline constexpr auto kSimulationHelp =

@@ -6,6 +6,7 @@ namespace dtm::forms {
 namespace {
 
 void addDataItems(AttributeCalculation& ac, CDDDataItemList* list, std::span<const commands::DataItem> items) {
+    list->reserve(items.size());
     // Each item is built on the stack: the list keeps a copy.
     for (const commands::DataItem& d : items) {
         CDDDataItem item;
@@ -43,7 +44,8 @@ void fillCommand(AttributeCalculation& ac, DDLong context, CDDCommand* command, 
         addDataItems(ac, transaction.getRequest(), items);
         transaction.setReply(new CDDDataItemList);
     }
-    command->getTransactionSet()->Insert(transaction);
+    // The set takes the transaction's lists over.
+    command->getTransactionSet()->Insert(std::move(transaction));
     command->putAttributesAvailable(true);
 }
 

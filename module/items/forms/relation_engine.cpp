@@ -23,6 +23,7 @@ CDDObject* calcUnit(AttributeCalculation& ac, DDLong context, CDDObject* object,
         OwnedTemporaries temporaries;
         if (const Id unit = unitOf(ac, context, temporaries, row); unit != Id{}) relation->putUnit(ac.definition(unit));
         relation->setReread(new CDDVariableDefinitionSet);
+        relation->getReread()->reserve(row.reread.size());
         for (Id member : row.reread) relation->getReread()->Insert(ac.definition(member));
         relation->putAttributesAvailable(true);
     }
@@ -33,8 +34,10 @@ CDDObject* calcRefresh(AttributeCalculation& ac, DDLong, CDDObject* object, cons
     const auto& row = *static_cast<const RefreshRow*>(rowPtr);
     auto* relation = static_cast<CDDRefresh*>(object);
     relation->setReread(new CDDVariableDefinitionSet);
+    relation->getReread()->reserve(row.reread.size());
     for (Id v : row.reread) relation->getReread()->Insert(ac.definition(v));
     relation->setChanged(new CDDVariableDefinitionSet);
+    relation->getChanged()->reserve(row.changed.size());
     for (Id v : row.changed) relation->getChanged()->Insert(ac.definition(v));
     relation->putAttributesAvailable(true);
     return relation;
@@ -45,6 +48,7 @@ CDDObject* calcCollection(AttributeCalculation& ac, DDLong, CDDObject* object, c
     auto* collection = static_cast<CDDCollection*>(object);
     collection->putLabel(CStrPP(""));
     collection->setMemberSet(new CDDMemberSet);
+    collection->getMemberSet()->reserve(row.members.size());
     for (const Member& m : row.members) {
         CDDMember member(CStrPP(m.name));
         member.putDefinition(ac.definition(m.item));

@@ -1,4 +1,6 @@
 // Runs the step stream of one variable or menu against its library object and the host.
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 
@@ -9,26 +11,61 @@ namespace dtm::forms {
 
 namespace {
 
+// An item's steps, with the most entries each of its lists can get (entries under conditions
+// count as if every branch ran), so that each list is built at its final size.
 struct ItemSteps {
     const Step* begin;
     const Step* end;
+    bool menu;  // else a variable
+    std::uint16_t enumerators = 0, bitEnumerators = 0, dedicatedValues = 0, menuEntries = 0;
 };
+
+ItemSteps itemSteps(std::span<const Step> steps, bool menu) {
+    std::size_t enumerators = 0, bitEnumerators = 0, dedicatedValues = 0, menuEntries = 0;
+    for (const Step& s : steps) {
+        switch (s.op) {
+        case Op::Enumerator: ++enumerators; break;
+        case Op::Enumerators: enumerators += s.list().size(); break;
+        case Op::BitEnumerator: ++bitEnumerators; break;
+        case Op::BitEnumerators: bitEnumerators += s.list().size(); break;
+        case Op::Dedicated: ++dedicatedValues; break;
+        case Op::Entry:
+        case Op::MemberEntry: ++menuEntries; break;
+        default: break;
+        }
+    }
+    // A count too large to keep only reserves less: the lists still grow as they need.
+    const auto kept = [](std::size_t n) { return static_cast<std::uint16_t>(std::min<std::size_t>(n, UINT16_MAX)); };
+    return {steps.data(), steps.data() + steps.size(), menu, kept(enumerators), kept(bitEnumerators),
+            kept(dedicatedValues), kept(menuEntries)};
+}
+
+// A list about to get its first entry gets room for all of them.
+template <class List>
+List* sized(List* list, std::size_t entries) {
+    if (list->items().empty()) list->reserve(entries);
+    return list;
+}
 
 class StepRun {
 public:
-    StepRun(AttributeCalculation& ac, DDLong context, CDDObject* object)
-        : ac_(ac), context_(context), variable_(dynamic_cast<CDDVariable*>(object)),
-          menu_(dynamic_cast<CDDMenu*>(object)), texts_(dynamic_cast<CDDTexts*>(object)) {}
+    // The frame has checked the object's class: a variable's steps get the variable, a menu's
+    // the menu; the texts are either's.
+    StepRun(AttributeCalculation& ac, DDLong context, const ItemSteps& item, CDDVariable* variable, CDDMenu* menu,
+            CDDTexts* texts)
+        : ac_(ac), context_(context), item_(item), variable_(variable), menu_(menu), texts_(texts) {}
     // An action list still open when a missing host answer ends the run.
     ~StepRun() { delete building_; }
     StepRun(const StepRun&) = delete;
     StepRun& operator=(const StepRun&) = delete;
 
+    void run() { run(item_.begin, item_.end); }
+
+private:
     void run(const Step* p, const Step* end) {
         while (p < end) p = step(p, end);
     }
 
-private:
     const CDDCommonVariant* read(Id var) { return &reader_.read(var); }
     CDDCommonVariant value(const Value& x) { return reader_.value(x); }
 
@@ -39,6 +76,13 @@ private:
     }
 
     bool compare(const Step& s) { return reader_.compare({s.id, static_cast<Cmp>(s.a), s.value()}); }
+
+    // The entries of the action list that begins before p, under conditions or not.
+    static std::size_t actionEntries(const Step* p, const Step* end) {
+        std::size_t n = 0;
+        for (; p < end && p->op != Op::ActionsEnd; ++p) n += p->op == Op::ActionEntry;
+        return n;
+    }
 
     // The first step at nesting depth 0 from p that is one of the given ops.
     static const Step* find(const Step* p, const Step* end, std::initializer_list<Op> ops) {
@@ -136,7 +180,7 @@ private:
         e.putValue(value);
         e.putDescription(description);
         e.putHelp(CStrPP(helpText));
-        type()->getEnumeratorSet()->Add(e);
+        sized(type()->getEnumeratorSet(), item_.enumerators)->Add(e);
     }
 
     void addBitEnumerator(std::int32_t bit, std::string_view description, std::string_view helpText) {
@@ -144,7 +188,7 @@ private:
         e.putDescription(CStrPP(description));
         e.putHelp(CStrPP(helpText));
         e.putMethod(CDDDefinition());
-        type()->getBitEnumeratorSet()->Add(e);
+        sized(type()->getBitEnumeratorSet(), item_.bitEnumerators)->Add(e);
     }
 
     void addMember(const Step& s) {
@@ -199,12 +243,14 @@ private:
         case Op::Grant: grant(s.a); break;
         case Op::Actions: {
             auto* list = new CDDDefinitionList;
+            list->reserve(s.ids().size());
             for (Id method : s.ids()) list->Add(ac_.definition(method), -1, -1);
             setActions(static_cast<Actions>(s.a), list);
             break;
         }
         case Op::ActionsBegin:
             building_ = new CDDDefinitionList;
+            building_->reserve(actionEntries(p + 1, end));
             buildingKind_ = static_cast<Actions>(s.a);
             break;
         case Op::ActionEntry: building_->Add(ac_.definition(s.id), -1, -1); break;
@@ -246,10 +292,13 @@ private:
             CDDDedicatedValue d(value(v(s.n)));
             d.putDescription(CStrPP(s.text()));
             d.putHelp(CStrPP(s.text2()));
-            type()->getDedicatedValues()->Add(d);
+            sized(type()->getDedicatedValues(), item_.dedicatedValues)->Add(d);
             break;
         }
-        case Op::MenuItems: menu_->setMenuItems(new CDDMenuItemList); break;
+        case Op::MenuItems:
+            menu_->setMenuItems(new CDDMenuItemList);
+            menu_->getMenuItems()->reserve(item_.menuEntries);
+            break;
         case Op::Entry: {
             CDDMenuItem e(ac_.definition(s.id));
             if (s.a) e.putQualification(static_cast<enumDDMenuItemQualificationType>(s.a), true);
@@ -273,6 +322,7 @@ private:
 
     AttributeCalculation& ac_;
     DDLong context_;
+    const ItemSteps& item_;
     CDDVariable* variable_;
     CDDMenu* menu_;
     CDDTexts* texts_;
@@ -287,8 +337,10 @@ private:
 CDDObject* calcSteps(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* row) {
     const auto* steps = static_cast<const ItemSteps*>(row);
     {
-        StepRun run(ac, context, object);
-        run.run(steps->begin, steps->end);
+        CDDVariable* variable = steps->menu ? nullptr : static_cast<CDDVariable*>(object);
+        CDDMenu* menu = steps->menu ? static_cast<CDDMenu*>(object) : nullptr;
+        StepRun run(ac, context, *steps, variable, menu, menu ? static_cast<CDDTexts*>(menu) : variable);
+        run.run();
     }
     object->putAttributesAvailable(true);
     return object;
@@ -306,7 +358,7 @@ std::vector<ItemBinding> bindSteps(CheckedSteps checked) {
         if (stream[i].op != Op::Item) continue;
         std::size_t j = i + 1;
         while (j < stream.size() && stream[j].op != Op::Item) ++j;
-        spans->push_back({stream.data() + i + 1, stream.data() + j});
+        spans->push_back(itemSteps(stream.subspan(i + 1, j - i - 1), itemKind(num(stream[i].id)) == ItemKind::Menu));
     }
     std::size_t k = 0;
     for (const Step& s : stream)

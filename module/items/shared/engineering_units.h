@@ -1,6 +1,7 @@
 // The engineering units of the PA profile's unit code list as an analog input block offers them
-// for its output: description the unit's symbol, help its long name. Code 1995 (the unit
-// given as text) is not a row here: its description is each block's own unit text.
+// for its output: description the unit's symbol, help its long name (a few begin in lower case,
+// "meter per hour" among them). Code 1995 (the unit given as text) is not a row here: its
+// description is each block's own unit text.
 #pragma once
 
 #include "items/forms/steps.h"
@@ -69,14 +70,14 @@ inline constexpr EnumRow kEngineeringUnits[] = {
     {1053, "SCF"sv, "Standard cubic foot  |de|Standard Kubikfuss  |fr|Pied cube standard  |it|Piede cubo standard (ft.)  |es|Pie cuadrado estándar"sv},
     {1054, "s"sv, "Second; SI  |de|Sekunde; SI  |fr|Seconde ; SI  |it|Secondo; SI  |es|Segundo; SI"sv},
     {1055, "ks"sv, "Kilosecond  |de|Kilosekunde  |fr|Kiloseconde  |it|Chilosecondo  |es|Kilosegundo"sv},
-    {1056, "ms"sv, "Millisecond  |de|Millisekunde  |fr|Milliseconde  |it|Millisecondo  |es|Milisegundo"sv},
+    {1056, "ms"sv, "millisecond  |de|Millisekunde  |fr|Milliseconde  |it|Millisecondo  |es|Milisegundo"sv},
     {1057, "µs"sv, "Microsecond  |de|Mikrosekunde  |fr|Microseconde  |it|Microsecondo  |es|Microsegundo"sv},
     {1058, "min"sv, "Minute  |de|Minute  |fr|Minute  |it|Minuto  |es|Minuto"sv},
     {1059, "h"sv, "Hour; 1 h = 60 min  |de|Stunde; 1 h = 60 min  |fr|Heure ; 1 h = 60 min  |it|Ora; 1 h = 60 min  |es|Hora; 1 h = 60 min"sv},
     {1060, "d"sv, "Day; 1 d = 24 h  |de|Tag; 1 d = 24 h  |fr|Jour ; 1 d = 24 h  |it|Giorno; 1 d = 24 h  |es|Día; 1 d = 24 h"sv},
     {1061, "m/s"sv, "Meter per second  |de|Meter pro Sekunde  |fr|Mètre par seconde  |it|Metro al secondo  |es|Metro por segundo"sv},
     {1062, "mm/s"sv, "Millimeter per second  |de|Millimeter pro Sekunde  |fr|Millimètre par seconde  |it|Millimetro al secondo  |es|Milímetro por segundo"sv},
-    {1063, "m/h"sv, "Meter per hour  |de|Meter pro Stunde  |fr|Mètre par heure  |it|Metro all'ora  |es|Metro por hora"sv},
+    {1063, "m/h"sv, "meter per hour  |de|Meter pro Stunde  |fr|Mètre par heure  |it|Metro all'ora  |es|Metro por hora"sv},
     {1064, "km/h"sv, "Kilometer per hour  |de|Kilometer pro Stunde  |fr|Kilomètre par heure  |it|Chilometro all'ora  |es|Kilómetro por hora"sv},
     {1065, "knot"sv, "Knot; 1 knot = 1.852 km/h  |de|Knoten; 1 Knoten = 1,852 km/h  |fr|Noeud ; 1 noeud = 1,852 km/h  |it|Nodo; 1 nodo = 1,852 km/h  |es|Nudo; 1 nudo = 1,852 km/h"sv},
     {1066, "in/s"sv, "Inch per second  |de|Zoll pro Sekunde  |fr|Pouce par seconde  |it|Pollice al secondo  |es|Pulgada por segundo"sv},

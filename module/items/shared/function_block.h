@@ -12,6 +12,10 @@ using namespace std::string_view_literals;
 
 // clang-format off
 
+// The help of a function block's output status, quality and limit alike. Unlike the transducer's
+// status help, its Spanish part reads "Contienen" and has no full stop.
+inline constexpr auto kOutputStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  |de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  |fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  |it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  |es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo"sv;
 inline constexpr auto kOutputValueTitle =
     "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida"sv;
 inline constexpr auto kAlarmSummaryTitle =

@@ -15,9 +15,7 @@ using namespace std::string_view_literals;
 
 inline constexpr auto kTotalValueHelp =
     "The function block parameter totalizer value contains the value of   the actual totalized value in a vendor-specific or configuration-adjusted   engineering unit.  |de|Aktueller Wert des Zählwerks. Dieser Wert hat eine Herstellerspezifische   oder Konfigurationabhängige Einheit.  |fr|Valeur courante du compteur. Cette valeur possède une unité spécifique   au constructeur ou dépendante de la configuration.  |it|Valore attuale del contatore. Questo valore ha un'unità specifica   del produttore o che dipende dalla configurazione.  |es|Valor actual del totalizador. Contiene una unidad física especificada   por el fabricante o dependiente de la configuración. "sv;
-// Unlike the shared status help, the totalizers' Spanish part has no full stop.
-inline constexpr auto kTotalStatusHelp =
-    "Contains the following states of quality: Good, Uncertain, Bad.  |de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  |fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  |it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  |es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo"sv;
+using shared::kOutputStatusHelp;
 
 // ---- Totalizer unit and controls ----
 

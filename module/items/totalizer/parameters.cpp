@@ -71,7 +71,7 @@ constexpr auto total(const Totalizer& t) {
         writableInManual(t),
         std::to_array<Step>({
             item(id.total_status_quality),
-                label(kStatusQualityLabel), help(kTotalStatusHelp), cls(kDynamic, kOutput), enumType(1, 0),
+                label(kStatusQualityLabel), help(kOutputStatusHelp), cls(kDynamic, kOutput), enumType(1, 0),
                 defaultValue(v(19)),
                 If(id.target_mode, Cmp::Eq, 16),
                     enumerators(kStatusQualityManual),
@@ -82,7 +82,7 @@ constexpr auto total(const Totalizer& t) {
         statusActionsAndHandling(t),
         std::to_array<Step>({
             item(id.total_status_limit),
-                label(kStatusLimitLabel), help(kTotalStatusHelp), cls(kDynamic, kOutput), enumType(1, 0),
+                label(kStatusLimitLabel), help(kOutputStatusHelp), cls(kDynamic, kOutput), enumType(1, 0),
                 defaultValue(v(3)),
                 If(id.total_status_quality, Cmp::Eq, 32), OrIf(id.total_status_quality, Cmp::Eq, 48),
                     enumerators(kStatusLimitGood),

@@ -1,14 +1,16 @@
 // Object-model library: definitions, item objects and their parts.
 //
 // Ownership: set...(T*) hands a heap object over to the receiver; put... copies a value;
-// Add and Insert copy the item given by reference; get... gives access to a part the receiver
-// keeps. Every object copies deeply, so a host can keep its own copy of any object.
+// Add and Insert copy the item given by reference (a transaction handed over with std::move
+// is moved); get... gives access to a part the receiver keeps. Every object copies deeply, so
+// a host can keep its own copy of any object.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dd/basics.h"
@@ -85,6 +87,8 @@ public:
     DDLIB_COPYABLE(CDDDefinitionList);
     // The positions are accepted for compatibility; -1, -1 appends.
     void Add(const CDDDefinition& d, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(d); }
+    // Room for n entries, for a list whose size is known before it is filled.
+    void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDDefinition>& items() const { return items_; }
 
 private:
@@ -96,6 +100,7 @@ public:
     CDDDefinitionSet() = default;
     DDLIB_COPYABLE(CDDDefinitionSet);
     void Insert(const CDDDefinition& d) { items_.push_back(d); }
+    void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDDefinition>& items() const { return items_; }
 
 private:
@@ -213,6 +218,7 @@ template <class T>
 class DDLIB_API CDDListOf : public CDDPersistent {
 public:
     void Add(const T& item) { items_.push_back(item); }
+    void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<T>& items() const { return items_; }
 
 private:
@@ -365,6 +371,7 @@ public:
     CDDDataItemList() = default;
     DDLIB_COPYABLE(CDDDataItemList);
     void Add(const CDDDataItem& item, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(item); }
+    void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDDataItem>& items() const { return items_; }
 
 private:
@@ -391,6 +398,8 @@ public:
     CDDTransactionSet() = default;
     DDLIB_COPYABLE(CDDTransactionSet);
     void Insert(const CDDTransaction& t) { items_.push_back(t); }
+    // Takes the transaction's lists over instead of copying them.
+    void Insert(CDDTransaction&& t) { items_.push_back(std::move(t)); }
     const std::vector<CDDTransaction>& items() const { return items_; }
 
 private:
@@ -496,6 +505,7 @@ public:
     CDDMenuItemList() = default;
     DDLIB_COPYABLE(CDDMenuItemList);
     void Add(const CDDMenuItem& item, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(item); }
+    void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDMenuItem>& items() const { return items_; }
 
 private:
@@ -566,6 +576,7 @@ public:
     CDDMemberSet() = default;
     DDLIB_COPYABLE(CDDMemberSet);
     void Add(const CDDMember& m) { items_.push_back(m); }
+    void reserve(std::size_t n) { items_.reserve(n); }
     // The member of that name, null when there is none.
     CDDMember* getItem(const CStrPP& name);
     const std::vector<CDDMember>& items() const { return items_; }
