@@ -5,9 +5,10 @@
 
 #include "dd/basics.h"
 
-CDDPersistent::~CDDPersistent() = default;
-
-CStrPP::~CStrPP() = default;
+// The vtables and type information of the classes here are emitted here, and only here.
+void CDDPersistent::anchorInLibrary() const {}
+void CStrPP::anchorInLibrary() const {}
+void CDDCommonVariant::anchorInLibrary() const {}
 
 CStrPP::Buffer CStrPP::make(std::string_view text) {
     return text.empty() ? nullptr : std::make_shared<const std::string>(text);
@@ -40,8 +41,6 @@ int CStrPP::FindLast(const CStrPP& what) const {
 int CStrPP::strCompare(const char* a, const char* b) {
     return std::strcmp(a ? a : "", b ? b : "");
 }
-
-CDDCommonVariant::~CDDCommonVariant() = default;
 
 CDDCommonVariant CDDCommonVariant::ofLong(DDLong v) {
     CDDCommonVariant r;

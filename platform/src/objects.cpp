@@ -1,52 +1,52 @@
 #include "dd/objects.h"
 
-// Out of line, so that each class's vtable and type information are the library's alone.
-CDDNamedVariant::~CDDNamedVariant() = default;
-CDDNamedVariantList::~CDDNamedVariantList() = default;
-CDDDefinition::~CDDDefinition() = default;
-CDDDefinitionList::~CDDDefinitionList() = default;
-CDDDefinitionSet::~CDDDefinitionSet() = default;
-CDDVariableDefinitionSet::~CDDVariableDefinitionSet() = default;
-CDDObject::~CDDObject() = default;
-CDDClassBits::~CDDClassBits() = default;
-CDDVariableClass::~CDDVariableClass() = default;
-CDDMethodClass::~CDDMethodClass() = default;
-CDDEnumerator::~CDDEnumerator() = default;
-CDDBitEnumerator::~CDDBitEnumerator() = default;
-CDDDedicatedValue::~CDDDedicatedValue() = default;
-CDDEnumeratorSet::~CDDEnumeratorSet() = default;
-CDDBitEnumeratorSet::~CDDBitEnumeratorSet() = default;
-CDDDedicatedValueSet::~CDDDedicatedValueSet() = default;
-CDDType::~CDDType() = default;
-CDDVariable::~CDDVariable() = default;
-CDDReference::~CDDReference() = default;
-CDDDataItem::~CDDDataItem() = default;
-CDDDataItemList::~CDDDataItemList() = default;
-CDDTransaction::~CDDTransaction() = default;
-CDDTransactionSet::~CDDTransactionSet() = default;
-CDDTransactionRef::~CDDTransactionRef() = default;
-CDDIndex::~CDDIndex() = default;
-CDDSlot::~CDDSlot() = default;
-CDDBlock::~CDDBlock() = default;
-CDDCommand::~CDDCommand() = default;
-CDDMenuItem::~CDDMenuItem() = default;
-CDDMenuItemList::~CDDMenuItemList() = default;
-CDDMenu::~CDDMenu() = default;
-CDDMethod::~CDDMethod() = default;
-CDDMember::~CDDMember() = default;
-CDDMemberSet::~CDDMemberSet() = default;
-CDDCollection::~CDDCollection() = default;
-CDDUnit::~CDDUnit() = default;
-CDDRefresh::~CDDRefresh() = default;
-CDDVariableList::~CDDVariableList() = default;
-CDDConnection::~CDDConnection() = default;
-CDDItemArray::~CDDItemArray() = default;
-CDDArray::~CDDArray() = default;
-CDDRecord::~CDDRecord() = default;
-CDDResponseCodes::~CDDResponseCodes() = default;
-CDDEditDisplay::~CDDEditDisplay() = default;
-CDDWriteAsOne::~CDDWriteAsOne() = default;
-CVBCollection::~CVBCollection() = default;
+// Each class's vtable and type information are emitted here, and only here.
+void CDDNamedVariant::anchorInLibrary() const {}
+void CDDNamedVariantList::anchorInLibrary() const {}
+void CDDDefinition::anchorInLibrary() const {}
+void CDDDefinitionList::anchorInLibrary() const {}
+void CDDDefinitionSet::anchorInLibrary() const {}
+void CDDVariableDefinitionSet::anchorInLibrary() const {}
+void CDDObject::anchorInLibrary() const {}
+void CDDClassBits::anchorInLibrary() const {}
+void CDDVariableClass::anchorInLibrary() const {}
+void CDDMethodClass::anchorInLibrary() const {}
+void CDDEnumerator::anchorInLibrary() const {}
+void CDDBitEnumerator::anchorInLibrary() const {}
+void CDDDedicatedValue::anchorInLibrary() const {}
+void CDDEnumeratorSet::anchorInLibrary() const {}
+void CDDBitEnumeratorSet::anchorInLibrary() const {}
+void CDDDedicatedValueSet::anchorInLibrary() const {}
+void CDDType::anchorInLibrary() const {}
+void CDDVariable::anchorInLibrary() const {}
+void CDDReference::anchorInLibrary() const {}
+void CDDDataItem::anchorInLibrary() const {}
+void CDDDataItemList::anchorInLibrary() const {}
+void CDDTransaction::anchorInLibrary() const {}
+void CDDTransactionSet::anchorInLibrary() const {}
+void CDDTransactionRef::anchorInLibrary() const {}
+void CDDIndex::anchorInLibrary() const {}
+void CDDSlot::anchorInLibrary() const {}
+void CDDBlock::anchorInLibrary() const {}
+void CDDCommand::anchorInLibrary() const {}
+void CDDMenuItem::anchorInLibrary() const {}
+void CDDMenuItemList::anchorInLibrary() const {}
+void CDDMenu::anchorInLibrary() const {}
+void CDDMethod::anchorInLibrary() const {}
+void CDDMember::anchorInLibrary() const {}
+void CDDMemberSet::anchorInLibrary() const {}
+void CDDCollection::anchorInLibrary() const {}
+void CDDUnit::anchorInLibrary() const {}
+void CDDRefresh::anchorInLibrary() const {}
+void CDDVariableList::anchorInLibrary() const {}
+void CDDConnection::anchorInLibrary() const {}
+void CDDItemArray::anchorInLibrary() const {}
+void CDDArray::anchorInLibrary() const {}
+void CDDRecord::anchorInLibrary() const {}
+void CDDResponseCodes::anchorInLibrary() const {}
+void CDDEditDisplay::anchorInLibrary() const {}
+void CDDWriteAsOne::anchorInLibrary() const {}
+void CVBCollection::anchorInLibrary() const {}
 
 template class CDDObjectOf<CDDVariable>;
 template class CDDObjectOf<CDDBlock>;

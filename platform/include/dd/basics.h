@@ -10,33 +10,38 @@
 using DDLong = std::int32_t;
 
 // The library's classes are exported whatever visibility the code that includes this header is
-// built with. Each polymorphic class has a virtual function defined in the library (its
-// destructor), so that its vtable, its type information and the code they lead to live in
-// libddlib.so alone: an object a module made or filled outlives the module.
+// built with.
 #define DDLIB_API __attribute__((visibility("default")))
 
-// Copies and moves as the members make them, beside the destructor defined in the library.
-#define DDLIB_COPYABLE(Name)                \
-    Name(const Name&) = default;            \
-    Name(Name&&) = default;                 \
-    Name& operator=(const Name&) = default; \
-    Name& operator=(Name&&) = default;      \
-    ~Name() override
+// Declared by every polymorphic class of the library and defined in the library: as the
+// class's first virtual function that is not inline, it places the class's vtable and type
+// information, and the code they lead to, in libddlib.so alone, so that an object a module
+// made or filled outlives the module. Destructors, copies and moves stay inline.
+#define DDLIB_ANCHORED void anchorInLibrary() const override
 
 // Every library object is released through its virtual deleting destructor.
 class DDLIB_API CDDPersistent {
 public:
-    virtual ~CDDPersistent();
+    virtual ~CDDPersistent() = default;
+
+private:
+    virtual void anchorInLibrary() const;
 };
 
 // A byte string; the module's texts are ISO 8859-1. Copies share one buffer until one of them
 // changes, so handing a text or a definition on costs no copy of its bytes.
 class DDLIB_API CStrPP : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     CStrPP() = default;
     CStrPP(const char* text) : text_(make(text ? std::string_view(text) : std::string_view())) {}
     CStrPP(std::string_view text) : text_(make(text)) {}
-    DDLIB_COPYABLE(CStrPP);
+    CStrPP(const CStrPP&) = default;
+    CStrPP& operator=(const CStrPP&) = default;
+    CStrPP(CStrPP&&) = default;
+    CStrPP& operator=(CStrPP&&) = default;
+    ~CStrPP() override = default;
 
     const char* ptr() const { return str().c_str(); }
     virtual const char* textPtr() const { return str().c_str(); }
@@ -77,6 +82,8 @@ private:
 //   neither less nor greater; arithmetic on it gives an empty value.
 // - Integer division by zero gives an empty value; floating division follows IEEE.
 class DDLIB_API CDDCommonVariant : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     enum class Kind { Empty, Int, Long, Float, Double, Bool, String };
 
@@ -94,7 +101,7 @@ public:
     explicit CDDCommonVariant(const DDLong* first) : kind_(Kind::Long), i_(first ? *first : 0) {}
     CDDCommonVariant(const CDDCommonVariant&) = default;
     CDDCommonVariant& operator=(const CDDCommonVariant&) = default;
-    ~CDDCommonVariant() override;
+    ~CDDCommonVariant() override = default;
 
     Kind kind() const { return kind_; }
     bool isEmpty() const { return kind_ == Kind::Empty; }

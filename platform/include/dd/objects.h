@@ -38,9 +38,10 @@ private:
 };
 
 class DDLIB_API CDDNamedVariant : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     CDDNamedVariant(const CStrPP& name, const CDDCommonVariant& value) : name_(name), value_(value) {}
-    DDLIB_COPYABLE(CDDNamedVariant);
     const CStrPP& getName() const { return name_; }
     const CDDCommonVariant& getValue() const { return value_; }
 
@@ -50,9 +51,9 @@ private:
 };
 
 class DDLIB_API CDDNamedVariantList : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CDDNamedVariantList() = default;
-    DDLIB_COPYABLE(CDDNamedVariantList);
     void Add(const CDDNamedVariant& v) { items_.push_back(v); }
     // First entry, null when the list is empty; getNext walks on, null after the last.
     const CDDNamedVariant* getBegin() const { return items_.empty() ? nullptr : &items_.front(); }
@@ -64,10 +65,11 @@ private:
 };
 
 class DDLIB_API CDDDefinition : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     CDDDefinition() = default;
     CDDDefinition(DDLong id, const CStrPP& name, enumDDObjectKind kind) : id_(id), name_(name), kind_(kind) {}
-    DDLIB_COPYABLE(CDDDefinition);
     DDLong getID() const { return id_; }
     CStrPP getName() const { return name_; }
     enumDDObjectKind getKind() const { return kind_; }
@@ -82,9 +84,9 @@ private:
 };
 
 class DDLIB_API CDDDefinitionList : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CDDDefinitionList() = default;
-    DDLIB_COPYABLE(CDDDefinitionList);
     // The positions are accepted for compatibility; -1, -1 appends.
     void Add(const CDDDefinition& d, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(d); }
     // Room for n entries, for a list whose size is known before it is filled.
@@ -96,9 +98,9 @@ private:
 };
 
 class DDLIB_API CDDDefinitionSet : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CDDDefinitionSet() = default;
-    DDLIB_COPYABLE(CDDDefinitionSet);
     void Insert(const CDDDefinition& d) { items_.push_back(d); }
     void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDDefinition>& items() const { return items_; }
@@ -108,16 +110,15 @@ private:
 };
 
 class DDLIB_API CDDVariableDefinitionSet : public CDDDefinitionSet {
-public:
-    CDDVariableDefinitionSet() = default;
-    DDLIB_COPYABLE(CDDVariableDefinitionSet);
+    DDLIB_ANCHORED;
 };
 
 // Base of every item object: carries the item's definition.
 class DDLIB_API CDDObject : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDObject(const CDDDefinition& d) : def_(d) {}
-    DDLIB_COPYABLE(CDDObject);
     virtual CDDObject* clone() const = 0;
     virtual const CDDDefinition* getcDefinition() const { return &def_; }
     const CDDDefinition& getDefinition() const { return def_; }
@@ -138,9 +139,9 @@ public:
 
 // A set of class bits 0 to 31.
 class DDLIB_API CDDClassBits : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CDDClassBits() = default;
-    DDLIB_COPYABLE(CDDClassBits);
     void putBit(int bit, bool on);
     bool getBit(int bit) const { return bit >= 0 && bit < 32 && ((bits_ >> bit) & 1u); }
     std::uint32_t mask() const { return bits_; }
@@ -150,25 +151,25 @@ private:
 };
 
 class DDLIB_API CDDVariableClass : public CDDClassBits {
+    DDLIB_ANCHORED;
+
 public:
-    CDDVariableClass() = default;
-    DDLIB_COPYABLE(CDDVariableClass);
     void putClassInfo(enumDDVariableClassType bit, bool on) { putBit(bit, on); }
     void putClassInfo(int bit, bool on) { putBit(bit, on); }
 };
 
 class DDLIB_API CDDMethodClass : public CDDClassBits {
+    DDLIB_ANCHORED;
+
 public:
-    CDDMethodClass() = default;
-    DDLIB_COPYABLE(CDDMethodClass);
     void putClassInfo(enumDDMethodClass bit, bool on) { putBit(bit, on); }
     void putClassInfo(int bit, bool on) { putBit(bit, on); }
 };
 
 class DDLIB_API CDDEnumerator : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CDDEnumerator() = default;
-    DDLIB_COPYABLE(CDDEnumerator);
     void putValue(DDLong v) { value_ = v; }
     void putDescription(const CStrPP& t) { description_ = t; }
     void putHelp(const CStrPP& t) { help_ = t; }
@@ -182,9 +183,10 @@ private:
 };
 
 class DDLIB_API CDDBitEnumerator : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDBitEnumerator(DDLong bit) : value_(bit) {}
-    DDLIB_COPYABLE(CDDBitEnumerator);
     void putDescription(const CStrPP& t) { description_ = t; }
     void putHelp(const CStrPP& t) { help_ = t; }
     void putMethod(const CDDDefinition& d) { method_ = d; }
@@ -200,9 +202,10 @@ private:
 };
 
 class DDLIB_API CDDDedicatedValue : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDDedicatedValue(const CDDCommonVariant& v) : value_(v) {}
-    DDLIB_COPYABLE(CDDDedicatedValue);
     void putDescription(const CStrPP& t) { description_ = t; }
     void putHelp(const CStrPP& t) { help_ = t; }
     const CDDCommonVariant& getValue() const { return value_; }
@@ -226,25 +229,20 @@ private:
 };
 
 class DDLIB_API CDDEnumeratorSet : public CDDListOf<CDDEnumerator> {
-public:
-    CDDEnumeratorSet() = default;
-    DDLIB_COPYABLE(CDDEnumeratorSet);
+    DDLIB_ANCHORED;
 };
 class DDLIB_API CDDBitEnumeratorSet : public CDDListOf<CDDBitEnumerator> {
-public:
-    CDDBitEnumeratorSet() = default;
-    DDLIB_COPYABLE(CDDBitEnumeratorSet);
+    DDLIB_ANCHORED;
 };
 class DDLIB_API CDDDedicatedValueSet : public CDDListOf<CDDDedicatedValue> {
-public:
-    CDDDedicatedValueSet() = default;
-    DDLIB_COPYABLE(CDDDedicatedValueSet);
+    DDLIB_ANCHORED;
 };
 
 class DDLIB_API CDDType : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDType(enumDDVariableType code) : code_(code) {}
-    DDLIB_COPYABLE(CDDType);
     enumDDVariableType getCode() const { return code_; }
 
     void putSize(int n) { size_ = n; }
@@ -305,8 +303,9 @@ private:
 };
 
 class DDLIB_API CDDVariable : public CDDObjectOf<CDDVariable>, public CDDTexts {
+    DDLIB_ANCHORED;
+
 public:
-    DDLIB_COPYABLE(CDDVariable);
     enum ActionKind { PreEdit, PostEdit, PostRead, PreWrite, PostWrite, ActionKinds };
 
     explicit CDDVariable(const CDDDefinition& d) : CDDObjectOf(d) {}
@@ -336,9 +335,9 @@ private:
 };
 
 class DDLIB_API CDDReference : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CDDReference() = default;
-    DDLIB_COPYABLE(CDDReference);
     void putDefinition(const CDDDefinition& d) { def_ = d; }
     const std::optional<CDDDefinition>& definition() const { return def_; }
 
@@ -347,9 +346,9 @@ private:
 };
 
 class DDLIB_API CDDDataItem : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CDDDataItem() = default;
-    DDLIB_COPYABLE(CDDDataItem);
     void putKind(int k) { kind_ = k; }
     CDDReference* getReference() { return &ref_; }
     void putMask(DDLong m) { mask_ = m; }
@@ -367,9 +366,9 @@ private:
 };
 
 class DDLIB_API CDDDataItemList : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CDDDataItemList() = default;
-    DDLIB_COPYABLE(CDDDataItemList);
     void Add(const CDDDataItem& item, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(item); }
     void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDDataItem>& items() const { return items_; }
@@ -379,9 +378,10 @@ private:
 };
 
 class DDLIB_API CDDTransaction : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDTransaction(int number) : number_(number) {}
-    DDLIB_COPYABLE(CDDTransaction);
     void setRequest(CDDDataItemList* l) { request_.reset(l); }
     void setReply(CDDDataItemList* l) { reply_.reset(l); }
     CDDDataItemList* getRequest() const { return request_.get(); }
@@ -394,9 +394,9 @@ private:
 };
 
 class DDLIB_API CDDTransactionSet : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CDDTransactionSet() = default;
-    DDLIB_COPYABLE(CDDTransactionSet);
     void Insert(const CDDTransaction& t) { items_.push_back(t); }
     // Takes the transaction's lists over instead of copying them.
     void Insert(CDDTransaction&& t) { items_.push_back(std::move(t)); }
@@ -407,9 +407,10 @@ private:
 };
 
 class DDLIB_API CDDTransactionRef : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     CDDTransactionRef(int number, const CDDDefinition& command) : number_(number), command_(command) {}
-    DDLIB_COPYABLE(CDDTransactionRef);
     int getNumber() const { return number_; }
     const CDDDefinition& getCommand() const { return command_; }
 
@@ -419,9 +420,10 @@ private:
 };
 
 class DDLIB_API CDDIndex : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDIndex(DDLong v) : value_(v) {}
-    DDLIB_COPYABLE(CDDIndex);
     DDLong getValue() const { return value_; }
 
 private:
@@ -429,9 +431,10 @@ private:
 };
 
 class DDLIB_API CDDSlot : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDSlot(DDLong v) : value_(v) {}
-    DDLIB_COPYABLE(CDDSlot);
     DDLong getValue() const { return value_; }
 
 private:
@@ -439,9 +442,10 @@ private:
 };
 
 class DDLIB_API CDDBlock : public CDDObjectOf<CDDBlock> {
+    DDLIB_ANCHORED;
+
 public:
     CDDBlock(const CDDDefinition& d, enumDDBlockKind kind) : CDDObjectOf(d), blockKind_(kind) {}
-    DDLIB_COPYABLE(CDDBlock);
     void putType(int type) { type_ = type; }
     void putNumber(DDLong n) { number_ = n; }
     void putBlockKind(enumDDBlockKind k) { blockKind_ = k; }
@@ -456,9 +460,10 @@ private:
 };
 
 class DDLIB_API CDDCommand : public CDDObjectOf<CDDCommand> {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDCommand(const CDDDefinition& d) : CDDObjectOf(d) {}
-    DDLIB_COPYABLE(CDDCommand);
     void putBlock(const CDDBlock& b) { block_ = b.getDefinition(); }
     void setSlot(CDDSlot* s) { slot_.reset(s); }
     void setIndex(CDDIndex* i) { index_.reset(i); }
@@ -480,10 +485,11 @@ private:
 };
 
 class DDLIB_API CDDMenuItem : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     CDDMenuItem() = default;
     explicit CDDMenuItem(const CDDDefinition& d) : def_(d) {}
-    DDLIB_COPYABLE(CDDMenuItem);
     void putDefinition(const CDDDefinition& d) { def_ = d; }
     void putDescription(const CStrPP& t) { description_ = t; }
     void putHelp(const CStrPP& t) { help_ = t; }
@@ -501,9 +507,9 @@ private:
 };
 
 class DDLIB_API CDDMenuItemList : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CDDMenuItemList() = default;
-    DDLIB_COPYABLE(CDDMenuItemList);
     void Add(const CDDMenuItem& item, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(item); }
     void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDMenuItem>& items() const { return items_; }
@@ -513,8 +519,9 @@ private:
 };
 
 class DDLIB_API CDDMenu : public CDDObjectOf<CDDMenu>, public CDDTexts {
+    DDLIB_ANCHORED;
+
 public:
-    DDLIB_COPYABLE(CDDMenu);
     enum ActionKind { PreRead, PostRead, PreWrite, PostWrite, ActionKinds };
 
     explicit CDDMenu(const CDDDefinition& d) : CDDObjectOf(d) {}
@@ -536,9 +543,10 @@ private:
 };
 
 class DDLIB_API CDDMethod : public CDDObjectOf<CDDMethod>, public CDDTexts {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDMethod(const CDDDefinition& d) : CDDObjectOf(d) {}
-    DDLIB_COPYABLE(CDDMethod);
     CDDMethodClass* getClass() { return &class_; }
     void putAccess(enumDDAccessType a) { access_ = a; }
     void putValidity(bool v) { validity_ = v; }
@@ -554,9 +562,10 @@ private:
 };
 
 class DDLIB_API CDDMember : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDMember(const CStrPP& name) : name_(name) {}
-    DDLIB_COPYABLE(CDDMember);
     void putDefinition(const CDDDefinition& d) { def_ = d; }
     void putDescription(const CStrPP& t) { description_ = t; }
     void putHelp(const CStrPP& t) { help_ = t; }
@@ -572,9 +581,9 @@ private:
 };
 
 class DDLIB_API CDDMemberSet : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CDDMemberSet() = default;
-    DDLIB_COPYABLE(CDDMemberSet);
     void Add(const CDDMember& m) { items_.push_back(m); }
     void reserve(std::size_t n) { items_.reserve(n); }
     // The member of that name, null when there is none.
@@ -586,9 +595,10 @@ private:
 };
 
 class DDLIB_API CDDCollection : public CDDObjectOf<CDDCollection>, public CDDTexts {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDCollection(const CDDDefinition& d) : CDDObjectOf(d) {}
-    DDLIB_COPYABLE(CDDCollection);
     void setMemberSet(CDDMemberSet* s) { members_.reset(s); }
     // The collection's members; an empty set until one is handed over.
     CDDMemberSet* getMemberSet();
@@ -599,9 +609,10 @@ private:
 };
 
 class DDLIB_API CDDUnit : public CDDObjectOf<CDDUnit> {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDUnit(const CDDDefinition& d) : CDDObjectOf(d) {}
-    DDLIB_COPYABLE(CDDUnit);
     void putUnit(const CDDDefinition& d) { unit_ = d; }
     void setReread(CDDVariableDefinitionSet* s) { reread_.reset(s); }
     CDDVariableDefinitionSet* getReread() const { return reread_.get(); }
@@ -613,9 +624,10 @@ private:
 };
 
 class DDLIB_API CDDRefresh : public CDDObjectOf<CDDRefresh> {
+    DDLIB_ANCHORED;
+
 public:
     explicit CDDRefresh(const CDDDefinition& d) : CDDObjectOf(d) {}
-    DDLIB_COPYABLE(CDDRefresh);
     void setReread(CDDVariableDefinitionSet* s) { reread_.reset(s); }
     CDDVariableDefinitionSet* getReread() const { return reread_.get(); }
     void setChanged(CDDVariableDefinitionSet* s) { changed_.reset(s); }
@@ -628,9 +640,10 @@ private:
 // Prototype classes of the kinds that have no items in this device description.
 #define DD_PLAIN_OBJECT(Name)                                            \
     class DDLIB_API Name : public CDDObjectOf<Name> {                    \
+        DDLIB_ANCHORED;                                                  \
+                                                                         \
     public:                                                              \
         explicit Name(const CDDDefinition& d) : CDDObjectOf(d) {}        \
-        DDLIB_COPYABLE(Name);                                            \
     };
 DD_PLAIN_OBJECT(CDDVariableList)
 DD_PLAIN_OBJECT(CDDConnection)
@@ -644,9 +657,9 @@ DD_PLAIN_OBJECT(CDDWriteAsOne)
 
 // Named values handed to a host (a method's locals).
 class DDLIB_API CVBCollection : public CDDPersistent {
+    DDLIB_ANCHORED;
+
 public:
-    CVBCollection() = default;
-    DDLIB_COPYABLE(CVBCollection);
     void Add(const CStrPP& name, const CDDCommonVariant& value) { items_.emplace_back(name, value); }
     const std::vector<std::pair<CStrPP, CDDCommonVariant>>& items() const { return items_; }
 
