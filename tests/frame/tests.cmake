@@ -1,7 +1,7 @@
 # The module frame: lifecycle, catalogue build, dispatch, helpers, information object,
 # data categories, self-registration and the module path at load.
 dtm_test(frame_tests
-    SOURCES catalogue_test.cpp lifecycle_test.cpp dispatch_test.cpp helpers_test.cpp device_information_test.cpp registration_test.cpp module_load_test.cpp
+    SOURCES catalogue_test.cpp lifecycle_test.cpp table_texts_test.cpp dispatch_test.cpp helpers_test.cpp device_information_test.cpp registration_test.cpp module_load_test.cpp
     LIBS dtm_module_objs refhost ${CMAKE_DL_LIBS})
 # The loaded-module test opens the built module file as a host would.
 add_dependencies(frame_tests dtm_module)

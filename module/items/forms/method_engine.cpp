@@ -1,6 +1,7 @@
 // Method attributes and the run protocol every procedure follows.
 #include <memory>
 
+#include "frame/table_texts.h"
 #include "items/forms/forms.h"
 
 namespace dtm::forms {
@@ -146,8 +147,8 @@ namespace {
 CDDObject* calcMethod(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
     const auto& row = *static_cast<const MethodRow*>(rowPtr);
     auto* method = static_cast<CDDMethod*>(object);
-    method->putLabel(CStrPP(row.label));
-    if (row.hasHelp) method->putHelp(CStrPP(row.help));
+    method->putLabel(tableText(row.label));
+    if (row.hasHelp) method->putHelp(tableText(row.help));
     resetMethodClass(method->getClass());
     method->getClass()->putClassInfo(row.classBit, true);
     method->putAccess(row.access);

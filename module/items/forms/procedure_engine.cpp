@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/table_texts.h"
 #include "items/forms/forms.h"
 
 namespace dtm::forms {
@@ -42,7 +43,7 @@ private:
         case Operand::ReadFloat: return CDDCommonVariant(run_.floatValue(o.var));
         case Operand::VariableId: return CDDCommonVariant::ofLong(run_.variableId(o.var));
         case Operand::ValueText: return CDDCommonVariant(run_.valueText(run_.intValue(o.var)));
-        case Operand::Text: return CDDCommonVariant(CStrPP(o.text));
+        case Operand::Text: return CDDCommonVariant(tableText(o.text));
         }
         return {};
     }
@@ -115,7 +116,7 @@ private:
     // Every local by name in declaration order; the collection passes to the host.
     CVBCollection* locals() const {
         auto collection = std::make_unique<CVBCollection>();
-        for (std::size_t i = 0; i < row_.locals.size(); ++i) collection->Add(CStrPP(row_.locals[i].name), locals_[i]);
+        for (std::size_t i = 0; i < row_.locals.size(); ++i) collection->Add(tableText(row_.locals[i].name), locals_[i]);
         return collection.release();
     }
 
@@ -143,11 +144,11 @@ private:
         }
         case ProcOp::Discard: value(s.value); break;
         case ProcOp::RegisterAbort: run_.registerAbortMethod(s.id); break;
-        case ProcOp::Message: run_.displayMessage(CStrPP(s.text), locals()); break;
-        case ProcOp::Delay: run_.delayWithMessage(CStrPP(s.text), locals()); break;
-        case ProcOp::EditValue: run_.editVariableValue(CStrPP(s.text), s.id, locals()); break;
+        case ProcOp::Message: run_.displayMessage(tableText(s.text), locals()); break;
+        case ProcOp::Delay: run_.delayWithMessage(tableText(s.text), locals()); break;
+        case ProcOp::EditValue: run_.editVariableValue(tableText(s.text), s.id, locals()); break;
         case ProcOp::MessageNoWait: run_.displayMessageNoWait(value(s.value).getString()); break;
-        case ProcOp::AbortWithMessage: run_.abortWithMessage(CStrPP(s.text));
+        case ProcOp::AbortWithMessage: run_.abortWithMessage(tableText(s.text));
         case ProcOp::Abort: throw MethodAborted{};
         case ProcOp::When: return runWhen(p, end);
         // Reached only through a malformed stream, which checkProcedure keeps from building.

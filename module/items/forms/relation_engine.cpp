@@ -1,5 +1,6 @@
 // The relation forms: a unit relation names its unit variable (fixed, or chosen by a selector's
 // current value) and a new reread set; the refresh relation its reread and changed sets.
+#include "frame/table_texts.h"
 #include "items/forms/forms.h"
 
 namespace dtm::forms {
@@ -46,14 +47,14 @@ CDDObject* calcRefresh(AttributeCalculation& ac, DDLong, CDDObject* object, cons
 CDDObject* calcCollection(AttributeCalculation& ac, DDLong, CDDObject* object, const void* rowPtr) {
     const auto& row = *static_cast<const CollectionRow*>(rowPtr);
     auto* collection = static_cast<CDDCollection*>(object);
-    collection->putLabel(CStrPP(""));
+    collection->putLabel(CStrPP());
     collection->setMemberSet(new CDDMemberSet);
     collection->getMemberSet()->reserve(row.members.size());
     for (const Member& m : row.members) {
-        CDDMember member(CStrPP(m.name));
+        CDDMember member(tableText(m.name));
         member.putDefinition(ac.definition(m.item));
-        member.putDescription(CStrPP(m.description));
-        member.putHelp(CStrPP(m.help));
+        member.putDescription(tableText(m.description));
+        member.putHelp(tableText(m.help));
         collection->getMemberSet()->Add(member);
     }
     collection->putAttributesAvailable(true);

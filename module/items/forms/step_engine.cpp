@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "frame/lasting.h"
+#include "frame/table_texts.h"
 #include "items/forms/forms.h"
 
 namespace dtm::forms {
@@ -164,8 +165,8 @@ private:
                                                                     : nullptr;
         if (numberFormat) {
             type()->putScalingFactor(1.0);
-            type()->putDisplayFormat(CStrPP(numberFormat));
-            type()->putEditFormat(CStrPP(numberFormat));
+            type()->putDisplayFormat(tableText(numberFormat));
+            type()->putEditFormat(tableText(numberFormat));
             type()->putMaxRangeNo(s.m);
         } else if (code == ddVariableTypeEnumerated) {
             type()->putMaxEnumIndex(s.m);
@@ -179,14 +180,14 @@ private:
         CDDEnumerator e;
         e.putValue(value);
         e.putDescription(description);
-        e.putHelp(CStrPP(helpText));
+        e.putHelp(tableText(helpText));
         sized(type()->getEnumeratorSet(), item_.enumerators)->Add(e);
     }
 
     void addBitEnumerator(std::int32_t bit, std::string_view description, std::string_view helpText) {
         CDDBitEnumerator e(bit);
-        e.putDescription(CStrPP(description));
-        e.putHelp(CStrPP(helpText));
+        e.putDescription(tableText(description));
+        e.putHelp(tableText(helpText));
         e.putMethod(CDDDefinition());
         sized(type()->getBitEnumeratorSet(), item_.bitEnumerators)->Add(e);
     }
@@ -194,7 +195,7 @@ private:
     void addMember(const Step& s) {
         CDDMenuItem entry;
         const CDDDefinition& collection = ac_.definition(s.id);
-        const CStrPP memberName(s.text());
+        const CStrPP& memberName = tableText(s.text());
         CDDCollection& a = answered(temporaries_.add(ac_.container().getCollectionObject(context_, collection)));
         const CDDObject& listed = answered(temporaries_.add(ac_.container().getCollectionMember(context_, &a, memberName)));
         entry.putDefinition(listed.getDefinition());
@@ -215,18 +216,18 @@ private:
         switch (s.op) {
         case Op::Item: return end;
         case Op::Label:
-            texts_->putLabel(CStrPP(""));
-            texts_->putLabel(CStrPP(s.text()));
+            texts_->putLabel(CStrPP());
+            texts_->putLabel(tableText(s.text()));
             break;
-        case Op::LabelOnlyEmpty: texts_->putLabel(CStrPP("")); break;
-        case Op::LabelTextOnly: texts_->putLabel(CStrPP(s.text())); break;
+        case Op::LabelOnlyEmpty: texts_->putLabel(CStrPP()); break;
+        case Op::LabelTextOnly: texts_->putLabel(tableText(s.text())); break;
         case Op::LabelOfValue:
-            texts_->putLabel(CStrPP(""));
+            texts_->putLabel(CStrPP());
             texts_->putLabel(read(s.id)->getString());
             break;
         case Op::Help:
-            texts_->putHelp(CStrPP(""));
-            texts_->putHelp(CStrPP(s.text()));
+            texts_->putHelp(CStrPP());
+            texts_->putHelp(tableText(s.text()));
             break;
         case Op::Class:
             resetVariableClass(variable_->getClass());
@@ -259,8 +260,8 @@ private:
             building_ = nullptr;
             break;
         case Op::ConstantUnit:
-            variable_->putConstantUnit(CStrPP(""));
-            variable_->putConstantUnit(CStrPP(s.text()));
+            variable_->putConstantUnit(CStrPP());
+            variable_->putConstantUnit(tableText(s.text()));
             break;
         case Op::Access: menu_->putAccess(static_cast<enumDDAccessType>(s.a)); break;
         case Op::Default: type()->putDefaultValue(working(s.value())); break;
@@ -268,21 +269,21 @@ private:
         case Op::Min: type()->putMinValues(0, working(s.value())); break;
         case Op::Max: type()->putMaxValues(0, working(s.value())); break;
         case Op::DisplayFormat:
-            format_.assignText(CStrPP(s.text()).ptr());
+            format_ = tableText(s.text());
             type()->putDisplayFormat(format_);
             break;
         case Op::EditFormat:
-            format_.assignText(CStrPP(s.text()).ptr());
+            format_ = tableText(s.text());
             type()->putEditFormat(format_);
             break;
-        case Op::FormatText: format_.assignText(CStrPP(s.text()).ptr()); break;
+        case Op::FormatText: format_ = tableText(s.text()); break;
         case Op::PutDisplayFormat: type()->putDisplayFormat(format_); break;
         case Op::PutEditFormat: type()->putEditFormat(format_); break;
         case Op::Enumerator:
-            addEnumerator(s.n, s.b == kTextOfValue ? read(s.id)->getString() : CStrPP(s.text()), s.text2());
+            addEnumerator(s.n, s.b == kTextOfValue ? read(s.id)->getString() : tableText(s.text()), s.text2());
             break;
         case Op::Enumerators:
-            for (const EnumRow& r : s.list()) addEnumerator(r.value, CStrPP(r.description), r.help);
+            for (const EnumRow& r : s.list()) addEnumerator(r.value, tableText(r.description), r.help);
             break;
         case Op::BitEnumerator: addBitEnumerator(s.n, s.text(), s.text2()); break;
         case Op::BitEnumerators:
@@ -290,8 +291,8 @@ private:
             break;
         case Op::Dedicated: {
             CDDDedicatedValue d(value(v(s.n)));
-            d.putDescription(CStrPP(s.text()));
-            d.putHelp(CStrPP(s.text2()));
+            d.putDescription(tableText(s.text()));
+            d.putHelp(tableText(s.text2()));
             sized(type()->getDedicatedValues(), item_.dedicatedValues)->Add(d);
             break;
         }

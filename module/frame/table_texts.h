@@ -1,0 +1,21 @@
+// The texts of the description tables as library strings, each made once per process and
+// handed over as a shared copy: a host's copy shares the buffer instead of getting its own.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "dd/basics.h"
+
+namespace dtm {
+
+// `text` must lie in the module's tables: a text is known by where it lies. The string returned
+// lives until the module is unloaded, its buffer (made by the library) as long as any copy of
+// it. Safe to call from several threads at once; a text asked for the first time by two threads
+// at once is made twice and one of them kept.
+const CStrPP& tableText(std::string_view text);
+
+// How many texts have been made so far.
+std::size_t tableTextsMade();
+
+}  // namespace dtm

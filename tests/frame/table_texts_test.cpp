@@ -1,0 +1,93 @@
+// The tables' texts are made once per process and handed over as shared copies.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "built_module.h"
+#include "frame/table_texts.h"
+
+namespace {
+
+using dtm::Id;
+using dtm::tableText;
+using dtm::tableTextsMade;
+
+// Texts of a table of this test's own, each known by where it lies.
+constexpr char kTable[] = "Massedurchfluss|en|Mass flow|fr|Débit massique";
+
+TEST(TableTexts, AskingAgainHandsOverTheSameBuffer) {
+    const std::string_view text(kTable, 15);
+    const std::size_t before = tableTextsMade();
+    const CStrPP first = tableText(text);
+    const CStrPP second = tableText(text);
+    EXPECT_EQ(first.str(), "Massedurchfluss");
+    EXPECT_EQ(first.ptr(), second.ptr());
+    EXPECT_EQ(tableTextsMade(), before + 1);
+}
+
+TEST(TableTexts, ATextIsKnownByWhereItLiesAndHowLongItIs) {
+    const std::string_view whole(kTable);
+    const std::string_view start = whole.substr(0, 5);
+    const std::string_view later = whole.substr(whole.find("Mass flow"), 9);
+    EXPECT_EQ(tableText(whole).str(), whole);
+    EXPECT_EQ(tableText(start).str(), "Masse");
+    EXPECT_EQ(tableText(later).str(), "Mass flow");
+    EXPECT_NE(tableText(whole).ptr(), tableText(start).ptr());
+}
+
+TEST(TableTexts, TheEmptyTextHasNoBuffer) {
+    const std::size_t before = tableTextsMade();
+    EXPECT_EQ(tableText({}).Length(), 0);
+    EXPECT_EQ(tableText(std::string_view(kTable, 0)).Length(), 0);
+    EXPECT_EQ(tableTextsMade(), before);
+}
+
+// More texts than the table has room for: the rest are still made once each, and right.
+TEST(TableTexts, TextsBeyondTheTablesRoomAreMadeOnceEach) {
+    static const std::string many(60000, 'x');
+    constexpr std::size_t kTexts = 30000;
+    for (std::size_t i = 0; i < kTexts; ++i) tableText(std::string_view(many.data() + i, 3));
+    const std::size_t made = tableTextsMade();
+    for (std::size_t i = 0; i < kTexts; i += 997) {
+        const std::string_view text(many.data() + i, 3);
+        EXPECT_EQ(tableText(text).str(), "xxx");
+        EXPECT_EQ(tableText(text).ptr(), tableText(text).ptr());
+    }
+    EXPECT_EQ(tableTextsMade(), made);
+}
+
+// Threads asking for the same new texts at once all get the one text kept.
+TEST(TableTexts, ThreadsAskingAtOnceShareOneText) {
+    static const std::string table(4000, 'y');
+    constexpr int kThreads = 8, kTexts = 500;
+    std::vector<std::vector<const char*>> seen(kThreads, std::vector<const char*>(kTexts));
+    std::vector<std::thread> threads;
+    const std::size_t before = tableTextsMade();
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kTexts; ++i) seen[t][i] = tableText(std::string_view(table.data() + 7 * i, 5)).ptr();
+        });
+    for (std::thread& t : threads) t.join();
+    for (int t = 1; t < kThreads; ++t) EXPECT_EQ(seen[t], seen[0]);
+    EXPECT_EQ(tableTextsMade(), before + kTexts);
+}
+
+class HandedOverTexts : public testsupport::SharedModuleTest<> {};
+
+// Two requests for an item hand over its texts with one buffer between them, and only the first
+// request makes them.
+TEST_F(HandedOverTexts, ASecondRequestMakesNoText) {
+    auto first = calc<CDDVariable>(Id::trans1_calibration_factor);
+    const std::size_t made = tableTextsMade();
+    auto second = calc<CDDVariable>(Id::trans1_calibration_factor);
+    EXPECT_EQ(tableTextsMade(), made);
+    ASSERT_TRUE(first->label() && first->help());
+    EXPECT_GT(first->help()->Length(), 0);
+    EXPECT_EQ(first->label()->ptr(), second->label()->ptr());
+    EXPECT_EQ(first->help()->ptr(), second->help()->ptr());
+    EXPECT_EQ(first->getTypeInfo()->displayFormat()->ptr(), second->getTypeInfo()->displayFormat()->ptr());
+}
+
+}  // namespace
