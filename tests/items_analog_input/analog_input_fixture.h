@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "built_module.h"
+#include "instance_names.h"
 
 namespace analog_input_test {
 

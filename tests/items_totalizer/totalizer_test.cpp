@@ -6,6 +6,7 @@
 #include <map>
 
 #include "built_module.h"
+#include "instance_names.h"
 #include "command_shape.h"
 #include "items/totalizer/totalizer.h"
 #include "pa_device.h"

@@ -1,6 +1,7 @@
 // A totalizer's channel selection, its diagnostic copy, the commands that carry them and the
 // module-local unit stores, calculated through the frame for every instance row.
 #include "built_module.h"
+#include "instance_names.h"
 #include "command_shape.h"
 #include "items/totalizer/totalizer.h"
 
