@@ -1,6 +1,7 @@
 // The tables' texts are made once per process and handed over as shared copies.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,40 @@ TEST(TableTexts, ThreadsAskingAtOnceShareOneText) {
     for (std::thread& t : threads) t.join();
     for (int t = 1; t < kThreads; ++t) EXPECT_EQ(seen[t], seen[0]);
     EXPECT_EQ(tableTextsMade(), before + kTexts);
+}
+
+// Hosts serving devices from several threads get every variable's and menu's texts alike, made
+// once between them.
+TEST(TableTextsOnThreads, HostsOnSeveralThreadsGetTheSameTexts) {
+    constexpr int kThreads = 4;
+    std::vector<std::vector<const char*>> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&seen, t] {
+            testsupport::BuiltModule<> built;
+            const auto keep = [&](const std::optional<CStrPP>& text) { seen[t].push_back(text ? text->ptr() : nullptr); };
+            for (const dtm::ItemRow& row : dtm::kItems) {
+                if (!row.id) continue;
+                const CDDDefinition& d = built.ac.definition(static_cast<Id>(row.id));
+                if (d.getKind() == ddObjectKindVariable) {
+                    CDDVariable v(d);
+                    built.ac.calculateAttributes(0, &v);
+                    keep(v.label());
+                    keep(v.help());
+                    if (const CDDType* type = v.getTypeInfo())
+                        for (const CDDEnumerator& e : type->enumerators().items()) keep(e.getHelp());
+                } else if (d.getKind() == ddObjectKindMenu) {
+                    CDDMenu m(d);
+                    built.ac.calculateAttributes(0, &m);
+                    keep(m.label());
+                    if (const CDDMenuItemList* entries = m.getMenuItems())
+                        for (const CDDMenuItem& e : entries->items()) keep(e.description());
+                }
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_GT(seen[0].size(), 10000u);
+    for (int t = 1; t < kThreads; ++t) EXPECT_EQ(seen[t], seen[0]) << "thread " << t;
 }
 
 class HandedOverTexts : public testsupport::SharedModuleTest<> {};

@@ -55,7 +55,7 @@ CDDObject* calcCollection(AttributeCalculation& ac, DDLong, CDDObject* object, c
         member.putDefinition(ac.definition(m.item));
         member.putDescription(tableText(m.description));
         member.putHelp(tableText(m.help));
-        collection->getMemberSet()->Add(member);
+        collection->getMemberSet()->Add(std::move(member));
     }
     collection->putAttributesAvailable(true);
     return collection;

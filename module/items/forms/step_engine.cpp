@@ -1,5 +1,6 @@
 // Runs the step stream of one variable or menu against its library object and the host.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -12,6 +13,8 @@ namespace dtm::forms {
 
 namespace {
 
+using TextSlot = std::atomic<const CStrPP*>;
+
 // An item's steps, with the most entries each of its lists can get (entries under conditions
 // count as if every branch ran), so that each list is built at its final size.
 struct ItemSteps {
@@ -19,7 +22,16 @@ struct ItemSteps {
     const Step* end;
     bool menu;  // else a variable
     std::uint16_t enumerators = 0, bitEnumerators = 0, dedicatedValues = 0, menuEntries = 0;
+    // Where each step's texts are kept once the table has handed them over (see textsOf).
+    const std::uint32_t* firstSlot = nullptr;  // per step from begin
+    TextSlot* slots = nullptr;
 };
+
+// The texts a step carries: two per row of a list, else its text and its second text.
+std::size_t textsOf(const Step& s) {
+    if (s.carries == Carries::Rows) return 2 * s.list().size();
+    return s.carries == Carries::Texts ? 2 : 0;
+}
 
 ItemSteps itemSteps(std::span<const Step> steps, bool menu) {
     std::size_t enumerators = 0, bitEnumerators = 0, dedicatedValues = 0, menuEntries = 0;
@@ -77,6 +89,20 @@ private:
     }
 
     bool compare(const Step& s) { return reader_.compare({s.id, static_cast<Cmp>(s.a), s.value()}); }
+
+    // The step's text number `which` (see textsOf), as the table hands it over; the slot keeps
+    // it for the item's next requests, so that those look nothing up.
+    const CStrPP& text(const Step& s, std::size_t which, std::string_view t) {
+        TextSlot& slot = item_.slots[item_.firstSlot[&s - item_.begin] + which];
+        const CStrPP* kept = slot.load(std::memory_order_acquire);
+        if (!kept) {
+            kept = &tableText(t);
+            slot.store(kept, std::memory_order_release);
+        }
+        return *kept;
+    }
+    const CStrPP& text(const Step& s) { return text(s, 0, s.text()); }
+    const CStrPP& text2(const Step& s) { return text(s, 1, s.text2()); }
 
     // The entries of the action list that begins before p, under conditions or not.
     static std::size_t actionEntries(const Step* p, const Step* end) {
@@ -164,9 +190,10 @@ private:
                                    : code == ddVariableTypeUnsigned ? "%u"
                                                                     : nullptr;
         if (numberFormat) {
+            const CStrPP& format = tableText(numberFormat);
             type()->putScalingFactor(1.0);
-            type()->putDisplayFormat(tableText(numberFormat));
-            type()->putEditFormat(tableText(numberFormat));
+            type()->putDisplayFormat(format);
+            type()->putEditFormat(format);
             type()->putMaxRangeNo(s.m);
         } else if (code == ddVariableTypeEnumerated) {
             type()->putMaxEnumIndex(s.m);
@@ -175,27 +202,27 @@ private:
         }
     }
 
-    // Enumerators, entries and dedicated values are built on the stack: the list keeps a copy.
-    void addEnumerator(std::int32_t value, const CStrPP& description, std::string_view helpText) {
+    // Enumerators, entries and dedicated values are built on the stack and moved into their list.
+    void addEnumerator(std::int32_t value, const CStrPP& description, const CStrPP& help) {
         CDDEnumerator e;
         e.putValue(value);
         e.putDescription(description);
-        e.putHelp(tableText(helpText));
-        sized(type()->getEnumeratorSet(), item_.enumerators)->Add(e);
+        e.putHelp(help);
+        sized(type()->getEnumeratorSet(), item_.enumerators)->Add(std::move(e));
     }
 
-    void addBitEnumerator(std::int32_t bit, std::string_view description, std::string_view helpText) {
+    void addBitEnumerator(std::int32_t bit, const CStrPP& description, const CStrPP& help) {
         CDDBitEnumerator e(bit);
-        e.putDescription(tableText(description));
-        e.putHelp(tableText(helpText));
+        e.putDescription(description);
+        e.putHelp(help);
         e.putMethod(CDDDefinition());
-        sized(type()->getBitEnumeratorSet(), item_.bitEnumerators)->Add(e);
+        sized(type()->getBitEnumeratorSet(), item_.bitEnumerators)->Add(std::move(e));
     }
 
     void addMember(const Step& s) {
         CDDMenuItem entry;
         const CDDDefinition& collection = ac_.definition(s.id);
-        const CStrPP& memberName = tableText(s.text());
+        const CStrPP& memberName = text(s);
         CDDCollection& a = answered(temporaries_.add(ac_.container().getCollectionObject(context_, collection)));
         const CDDObject& listed = answered(temporaries_.add(ac_.container().getCollectionMember(context_, &a, memberName)));
         entry.putDefinition(listed.getDefinition());
@@ -208,7 +235,7 @@ private:
         }
         b.reset();
         if (s.a) entry.putQualification(static_cast<enumDDMenuItemQualificationType>(s.a), true);
-        menu_->getMenuItems()->Add(entry, -1, -1);
+        menu_->getMenuItems()->Add(std::move(entry), -1, -1);
     }
 
     const Step* step(const Step* p, const Step* end) {
@@ -217,17 +244,17 @@ private:
         case Op::Item: return end;
         case Op::Label:
             texts_->putLabel(CStrPP());
-            texts_->putLabel(tableText(s.text()));
+            texts_->putLabel(text(s));
             break;
         case Op::LabelOnlyEmpty: texts_->putLabel(CStrPP()); break;
-        case Op::LabelTextOnly: texts_->putLabel(tableText(s.text())); break;
+        case Op::LabelTextOnly: texts_->putLabel(text(s)); break;
         case Op::LabelOfValue:
             texts_->putLabel(CStrPP());
             texts_->putLabel(read(s.id)->getString());
             break;
         case Op::Help:
             texts_->putHelp(CStrPP());
-            texts_->putHelp(tableText(s.text()));
+            texts_->putHelp(text(s));
             break;
         case Op::Class:
             resetVariableClass(variable_->getClass());
@@ -261,7 +288,7 @@ private:
             break;
         case Op::ConstantUnit:
             variable_->putConstantUnit(CStrPP());
-            variable_->putConstantUnit(tableText(s.text()));
+            variable_->putConstantUnit(text(s));
             break;
         case Op::Access: menu_->putAccess(static_cast<enumDDAccessType>(s.a)); break;
         case Op::Default: type()->putDefaultValue(working(s.value())); break;
@@ -269,31 +296,37 @@ private:
         case Op::Min: type()->putMinValues(0, working(s.value())); break;
         case Op::Max: type()->putMaxValues(0, working(s.value())); break;
         case Op::DisplayFormat:
-            format_ = tableText(s.text());
+            format_ = text(s);
             type()->putDisplayFormat(format_);
             break;
         case Op::EditFormat:
-            format_ = tableText(s.text());
+            format_ = text(s);
             type()->putEditFormat(format_);
             break;
-        case Op::FormatText: format_ = tableText(s.text()); break;
+        case Op::FormatText: format_ = text(s); break;
         case Op::PutDisplayFormat: type()->putDisplayFormat(format_); break;
         case Op::PutEditFormat: type()->putEditFormat(format_); break;
         case Op::Enumerator:
-            addEnumerator(s.n, s.b == kTextOfValue ? read(s.id)->getString() : tableText(s.text()), s.text2());
+            addEnumerator(s.n, s.b == kTextOfValue ? read(s.id)->getString() : text(s), text2(s));
             break;
         case Op::Enumerators:
-            for (const EnumRow& r : s.list()) addEnumerator(r.value, tableText(r.description), r.help);
+            for (std::size_t i = 0; i < s.list().size(); ++i) {
+                const EnumRow& r = s.list()[i];
+                addEnumerator(r.value, text(s, 2 * i, r.description), text(s, 2 * i + 1, r.help));
+            }
             break;
-        case Op::BitEnumerator: addBitEnumerator(s.n, s.text(), s.text2()); break;
+        case Op::BitEnumerator: addBitEnumerator(s.n, text(s), text2(s)); break;
         case Op::BitEnumerators:
-            for (const EnumRow& r : s.list()) addBitEnumerator(r.value, r.description, r.help);
+            for (std::size_t i = 0; i < s.list().size(); ++i) {
+                const EnumRow& r = s.list()[i];
+                addBitEnumerator(r.value, text(s, 2 * i, r.description), text(s, 2 * i + 1, r.help));
+            }
             break;
         case Op::Dedicated: {
             CDDDedicatedValue d(value(v(s.n)));
-            d.putDescription(tableText(s.text()));
-            d.putHelp(tableText(s.text2()));
-            sized(type()->getDedicatedValues(), item_.dedicatedValues)->Add(d);
+            d.putDescription(text(s));
+            d.putHelp(text2(s));
+            sized(type()->getDedicatedValues(), item_.dedicatedValues)->Add(std::move(d));
             break;
         }
         case Op::MenuItems:
@@ -303,7 +336,7 @@ private:
         case Op::Entry: {
             CDDMenuItem e(ac_.definition(s.id));
             if (s.a) e.putQualification(static_cast<enumDDMenuItemQualificationType>(s.a), true);
-            menu_->getMenuItems()->Add(e, -1, -1);
+            menu_->getMenuItems()->Add(std::move(e), -1, -1);
             break;
         }
         case Op::MemberEntry: addMember(s); break;
@@ -349,21 +382,43 @@ CDDObject* calcSteps(AttributeCalculation& ac, DDLong context, CDDObject* object
 
 }  // namespace
 
+namespace {
+
+// One stream's items, and the slots that keep its texts.
+struct StreamSteps {
+    std::vector<ItemSteps> items;
+    std::vector<std::uint32_t> firstSlot;  // per step of the stream
+    std::unique_ptr<TextSlot[]> slots;     // empty until a request asks for the text
+};
+
+}  // namespace
+
 std::vector<ItemBinding> bindSteps(CheckedSteps checked) {
     const std::span<const Step> stream = checked.steps;
-    // The item spans live as long as the callback table; one list per stream.
-    static Lasting<std::deque<std::vector<ItemSteps>>> storage([] { return std::deque<std::vector<ItemSteps>>(); });
-    auto* spans = &storage.get().emplace_back();
-    std::vector<ItemBinding> bindings;
+    // The items and their text slots live as long as the callback table; one entry per stream.
+    static Lasting<std::deque<StreamSteps>> storage([] { return std::deque<StreamSteps>(); });
+    StreamSteps& kept = storage.get().emplace_back();
+    kept.firstSlot.reserve(stream.size());
+    std::size_t slots = 0;
+    for (const Step& s : stream) {
+        kept.firstSlot.push_back(static_cast<std::uint32_t>(slots));
+        slots += textsOf(s);
+    }
+    kept.slots = std::make_unique<TextSlot[]>(slots);
     for (std::size_t i = 0; i < stream.size(); ++i) {
         if (stream[i].op != Op::Item) continue;
         std::size_t j = i + 1;
         while (j < stream.size() && stream[j].op != Op::Item) ++j;
-        spans->push_back(itemSteps(stream.subspan(i + 1, j - i - 1), itemKind(num(stream[i].id)) == ItemKind::Menu));
+        ItemSteps item = itemSteps(stream.subspan(i + 1, j - i - 1), itemKind(num(stream[i].id)) == ItemKind::Menu);
+        item.firstSlot = kept.firstSlot.data() + i + 1;
+        item.slots = kept.slots.get();
+        kept.items.push_back(item);
     }
+    std::vector<ItemBinding> bindings;
+    bindings.reserve(kept.items.size());
     std::size_t k = 0;
     for (const Step& s : stream)
-        if (s.op == Op::Item) bindings.push_back({num(s.id), calcSteps, nullptr, &(*spans)[k++]});
+        if (s.op == Op::Item) bindings.push_back({num(s.id), calcSteps, nullptr, &kept.items[k++]});
     return bindings;
 }
 

@@ -221,6 +221,7 @@ template <class T>
 class DDLIB_API CDDListOf : public CDDPersistent {
 public:
     void Add(const T& item) { items_.push_back(item); }
+    void Add(T&& item) { items_.push_back(std::move(item)); }
     void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<T>& items() const { return items_; }
 
@@ -511,6 +512,7 @@ class DDLIB_API CDDMenuItemList : public CDDPersistent {
 
 public:
     void Add(const CDDMenuItem& item, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(item); }
+    void Add(CDDMenuItem&& item, DDLong /*pos*/ = -1, DDLong /*count*/ = -1) { items_.push_back(std::move(item)); }
     void reserve(std::size_t n) { items_.reserve(n); }
     const std::vector<CDDMenuItem>& items() const { return items_; }
 
@@ -585,6 +587,7 @@ class DDLIB_API CDDMemberSet : public CDDPersistent {
 
 public:
     void Add(const CDDMember& m) { items_.push_back(m); }
+    void Add(CDDMember&& m) { items_.push_back(std::move(m)); }
     void reserve(std::size_t n) { items_.reserve(n); }
     // The member of that name, null when there is none.
     CDDMember* getItem(const CStrPP& name);
