@@ -3,7 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
-#include <unordered_map>
+#include <map>
+#include <utility>
 
 #include "frame/lasting.h"
 
@@ -28,7 +29,7 @@ std::atomic<std::size_t> gMade{0};
 // Where the slots run out (never with today's tables), texts go to a map under a lock.
 struct Overflow {
     std::mutex lock;
-    std::unordered_map<const char*, std::unordered_map<std::size_t, CStrPP>> texts;
+    std::map<std::pair<const char*, std::size_t>, CStrPP> texts;
 };
 std::atomic<Overflow*> gOverflow{nullptr};
 
@@ -51,7 +52,7 @@ const CStrPP& overflow(std::string_view text) {
         else delete mine;
     }
     const std::lock_guard<std::mutex> hold(table->lock);
-    auto [at, made] = table->texts[text.data()].try_emplace(text.size());
+    auto [at, made] = table->texts.try_emplace({text.data(), text.size()});
     if (made) {
         at->second = CStrPP(text);
         gMade.fetch_add(1, std::memory_order_relaxed);

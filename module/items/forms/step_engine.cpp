@@ -27,11 +27,23 @@ struct ItemSteps {
     TextSlot* slots = nullptr;
 };
 
-// The texts a step carries: two per row of a list, else its text and its second text.
+// The texts a step carries: two per row of a list (its description and help), else its text
+// and its second text.
 std::size_t textsOf(const Step& s) {
     if (s.carries == Carries::Rows) return 2 * s.list().size();
     return s.carries == Carries::Texts ? 2 : 0;
 }
+std::string_view textOf(const Step& s, std::size_t which) {
+    if (s.carries == Carries::Rows) return which % 2 ? s.list()[which / 2].help : s.list()[which / 2].description;
+    return which ? s.text2() : s.text();
+}
+
+// One stream's items, and the slots that keep its texts.
+struct StreamSteps {
+    std::vector<ItemSteps> items;
+    std::vector<std::uint32_t> firstSlot;  // per step of the stream
+    std::unique_ptr<TextSlot[]> slots;     // empty until a request asks for the text
+};
 
 ItemSteps itemSteps(std::span<const Step> steps, bool menu) {
     std::size_t enumerators = 0, bitEnumerators = 0, dedicatedValues = 0, menuEntries = 0;
@@ -92,17 +104,15 @@ private:
 
     // The step's text number `which` (see textsOf), as the table hands it over; the slot keeps
     // it for the item's next requests, so that those look nothing up.
-    const CStrPP& text(const Step& s, std::size_t which, std::string_view t) {
+    const CStrPP& text(const Step& s, std::size_t which = 0) {
         TextSlot& slot = item_.slots[item_.firstSlot[&s - item_.begin] + which];
         const CStrPP* kept = slot.load(std::memory_order_acquire);
         if (!kept) {
-            kept = &tableText(t);
+            kept = &tableText(textOf(s, which));
             slot.store(kept, std::memory_order_release);
         }
         return *kept;
     }
-    const CStrPP& text(const Step& s) { return text(s, 0, s.text()); }
-    const CStrPP& text2(const Step& s) { return text(s, 1, s.text2()); }
 
     // The entries of the action list that begins before p, under conditions or not.
     static std::size_t actionEntries(const Step* p, const Step* end) {
@@ -307,25 +317,21 @@ private:
         case Op::PutDisplayFormat: type()->putDisplayFormat(format_); break;
         case Op::PutEditFormat: type()->putEditFormat(format_); break;
         case Op::Enumerator:
-            addEnumerator(s.n, s.b == kTextOfValue ? read(s.id)->getString() : text(s), text2(s));
+            addEnumerator(s.n, s.b == kTextOfValue ? read(s.id)->getString() : text(s), text(s, 1));
             break;
         case Op::Enumerators:
-            for (std::size_t i = 0; i < s.list().size(); ++i) {
-                const EnumRow& r = s.list()[i];
-                addEnumerator(r.value, text(s, 2 * i, r.description), text(s, 2 * i + 1, r.help));
-            }
+            for (std::size_t i = 0; i < s.list().size(); ++i)
+                addEnumerator(s.list()[i].value, text(s, 2 * i), text(s, 2 * i + 1));
             break;
-        case Op::BitEnumerator: addBitEnumerator(s.n, text(s), text2(s)); break;
+        case Op::BitEnumerator: addBitEnumerator(s.n, text(s), text(s, 1)); break;
         case Op::BitEnumerators:
-            for (std::size_t i = 0; i < s.list().size(); ++i) {
-                const EnumRow& r = s.list()[i];
-                addBitEnumerator(r.value, text(s, 2 * i, r.description), text(s, 2 * i + 1, r.help));
-            }
+            for (std::size_t i = 0; i < s.list().size(); ++i)
+                addBitEnumerator(s.list()[i].value, text(s, 2 * i), text(s, 2 * i + 1));
             break;
         case Op::Dedicated: {
             CDDDedicatedValue d(value(v(s.n)));
             d.putDescription(text(s));
-            d.putHelp(text2(s));
+            d.putHelp(text(s, 1));
             sized(type()->getDedicatedValues(), item_.dedicatedValues)->Add(std::move(d));
             break;
         }
@@ -379,17 +385,6 @@ CDDObject* calcSteps(AttributeCalculation& ac, DDLong context, CDDObject* object
     object->putAttributesAvailable(true);
     return object;
 }
-
-}  // namespace
-
-namespace {
-
-// One stream's items, and the slots that keep its texts.
-struct StreamSteps {
-    std::vector<ItemSteps> items;
-    std::vector<std::uint32_t> firstSlot;  // per step of the stream
-    std::unique_ptr<TextSlot[]> slots;     // empty until a request asks for the text
-};
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // Object-model library: definitions, item objects and their parts.
 //
 // Ownership: set...(T*) hands a heap object over to the receiver; put... copies a value;
-// Add and Insert copy the item given by reference (a transaction handed over with std::move
-// is moved); get... gives access to a part the receiver keeps. Every object copies deeply, so
-// a host can keep its own copy of any object.
+// Add and Insert copy the item given by reference (where a list takes one handed over with
+// std::move, it is moved); get... gives access to a part the receiver keeps. Every object
+// copies deeply, so a host can keep its own copy of any object.
 #pragma once
 
 #include <map>
