@@ -15,8 +15,13 @@ CStrPP::Buffer CStrPP::make(std::string_view text) {
 }
 
 const std::string& CStrPP::empty() {
-    static const std::string none;
-    return none;
+    // Never destroyed: a host thread may still read an empty text while the process exits.
+    static const union Never {
+        Never() : text() {}
+        ~Never() {}
+        std::string text;
+    } none;
+    return none.text;
 }
 
 void CStrPP::append(std::string_view more) {
