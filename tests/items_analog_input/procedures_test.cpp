@@ -68,9 +68,7 @@ INSTANTIATE_TEST_SUITE_P(EachBlock, HysteresisCheck,
                                          &dtm::items::analog_input::kBlock14, &dtm::items::analog_input::kBlock15,
                                          &dtm::items::analog_input::kBlock5, &dtm::items::analog_input::kBlock6,
                                          &dtm::items::analog_input::kBlock1),
-                         [](const testing::TestParamInfo<const AnalogInput*>& info) {
-                             return "block" + std::to_string(info.param->number);
-                         });
+                         testsupport::instanceName);
 
 struct ValidCase {
     const char* what;

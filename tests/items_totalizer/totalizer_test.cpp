@@ -28,10 +28,6 @@ using Kind = CDDCommonVariant::Kind;
 const Totalizer* const kInstances[] = {&dtm::items::totalizer::kTotalizer2, &dtm::items::totalizer::kTotalizer3,
                                        &dtm::items::totalizer::kTotalizer4};
 
-std::string totalizerName(const ::testing::TestParamInfo<const Totalizer*>& info) {
-    return "totalizer" + std::to_string(info.param->number);
-}
-
 class TotalizerTest : public testsupport::SharedModuleTest<>, public ::testing::WithParamInterface<const Totalizer*> {
 protected:
     static std::unique_ptr<CDDVariable> variable(Id id, DDLong context = 0) { return calc<CDDVariable>(id, context); }
@@ -513,9 +509,9 @@ TEST_P(TotalizerProcedures, LabelsAndAccess) {
     EXPECT_TRUE(reset->validity().value_or(false));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerTest, ::testing::ValuesIn(kInstances), totalizerName);
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerViews, ::testing::ValuesIn(kInstances), totalizerName);
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerProcedures, ::testing::ValuesIn(kInstances), totalizerName);
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerTest, ::testing::ValuesIn(kInstances), testsupport::instanceName);
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerViews, ::testing::ValuesIn(kInstances), testsupport::instanceName);
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerProcedures, ::testing::ValuesIn(kInstances), testsupport::instanceName);
 
 // ---- Commands ----
 
@@ -679,8 +675,8 @@ TEST_P(TotalizerRoundTrip, EveryWriteIsReadBackByItsTwin) {
     EXPECT_GE(ownPairs, 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerCommands, ::testing::ValuesIn(kInstances), totalizerName);
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerRoundTrip, ::testing::ValuesIn(kInstances), totalizerName);
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerCommands, ::testing::ValuesIn(kInstances), testsupport::instanceName);
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, TotalizerRoundTrip, ::testing::ValuesIn(kInstances), testsupport::instanceName);
 
 // ---- The instance rows ----
 

@@ -20,10 +20,6 @@ using testsupport::readsOf;
 const Totalizer* const kInstances[] = {&dtm::items::totalizer::kTotalizer2, &dtm::items::totalizer::kTotalizer3,
                                        &dtm::items::totalizer::kTotalizer4};
 
-std::string totalizerName(const ::testing::TestParamInfo<const Totalizer*>& info) {
-    return "totalizer" + std::to_string(info.param->number);
-}
-
 class ChannelTest : public testsupport::SharedModuleTest<>, public ::testing::WithParamInterface<const Totalizer*> {
 protected:
     const TotalizerIds& id() const { return GetParam()->id; }
@@ -311,8 +307,8 @@ TEST_P(UnitProcedures, SaveAndRestoreServeOfflineTheExchangeOnline) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, ChannelTest, ::testing::ValuesIn(kInstances), totalizerName);
-INSTANTIATE_TEST_SUITE_P(EachTotalizer, UnitProcedures, ::testing::ValuesIn(kInstances), totalizerName);
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, ChannelTest, ::testing::ValuesIn(kInstances), testsupport::instanceName);
+INSTANTIATE_TEST_SUITE_P(EachTotalizer, UnitProcedures, ::testing::ValuesIn(kInstances), testsupport::instanceName);
 
 TEST(TotalizerChannelRows, OrdinalNamesFollowTheBlockNumber) {
     using dtm::items::totalizer::idsFit;

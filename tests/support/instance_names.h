@@ -2,7 +2,10 @@
 // address, so that the tests' names stay the same from run to run.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
+#include <string>
 
 #include "items/analog_input/family.h"
 #include "items/totalizer/totalizer.h"
@@ -14,3 +17,8 @@ inline void PrintTo(const AnalogInput* block, std::ostream* os) { *os << "block"
 namespace dtm::items::totalizer {
 inline void PrintTo(const Totalizer* totalizer, std::ostream* os) { *os << "totalizer" << totalizer->number; }
 }  // namespace dtm::items::totalizer
+
+namespace testsupport {
+// A parameterised test's name from its instance, as the instance prints: "block12", "totalizer3".
+inline constexpr auto instanceName = [](const auto& info) { return ::testing::PrintToString(info.param); };
+}  // namespace testsupport
