@@ -64,8 +64,9 @@ private:
     std::vector<std::pair<std::string, CDDCommonVariant>> parseAssignments(const std::vector<std::string>& assignments,
                                                                            const std::string& option) const;
 
-    // Declared in this order so that the host's copies (made by the module's code) and the
-    // module's object go before the module is unloaded.
+    // Declared first, so that the module is unloaded last, after its own object (whose code is
+    // the module's). What the host keeps of what the module handed over is made by the
+    // object-model library and may outlive the unload.
     std::unique_ptr<LoadedModule> loaded_;
     std::unique_ptr<refhost::ReferenceHost> host_;
     std::unique_ptr<AttributeCalculationBase> calc_;
