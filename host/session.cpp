@@ -79,12 +79,12 @@ std::optional<double> parseNumber(const std::string& text) {
     return v;
 }
 
-CDDCommonVariant parseValue(const std::string& option, const std::string& name, enumDDVariableType type,
+CDDCommonVariant parseValue(const std::string& option, const std::string& name, const CDDType& type,
                            const std::string& text) {
     const auto refuse = [&](const char* what) {
         return BadInput(option + " " + name + "=" + text + ": " + what);
     };
-    switch (type) {
+    switch (type.getCode()) {
     case ddVariableTypeFloat: {
         const auto v = parseNumber(text);
         if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) throw refuse("a float variable needs a number");
@@ -148,7 +148,7 @@ void Session::start() {
     calc_->buildCatalogue();
     for (DDLong id : host_->prototypeOrder())
         if (const CDDObject* p = host_->prototype(id)) byName_.emplace(p->getDefinition().getName().str(), id);
-    host_->defaultSource = [this](const CDDDefinition& v) { return calculatedDefault(v); };
+    host_->variableSource = [this](const CDDDefinition& v) { return calculatedVariable(v); };
     host_->collectionSource = [this](const CDDDefinition& c) -> std::optional<CDDCollection> {
         CDDCollection built(c);
         calc_->calculateAttributes(0, &built);
@@ -186,7 +186,7 @@ DDLong Session::resolveItem(const std::string& idOrName) const {
 }
 
 std::vector<std::pair<std::string, CDDCommonVariant>> Session::parseAssignments(
-    const std::vector<std::string>& assignments, const std::string& option) const {
+    const std::vector<std::string>& assignments, const std::string& option) {
     std::vector<std::pair<std::string, CDDCommonVariant>> parsed;
     for (const std::string& assignment : assignments) {
         const auto eq = assignment.find('=');
@@ -197,7 +197,12 @@ std::vector<std::pair<std::string, CDDCommonVariant>> Session::parseAssignments(
         const auto* variable =
             found == byName_.end() ? nullptr : dynamic_cast<const CDDVariable*>(host_->prototype(found->second));
         if (!variable || !variable->getTypeInfo()) throw BadInput(option + " " + name + ": no variable of that name");
-        parsed.emplace_back(name, parseValue(option, name, variable->getTypeInfo()->getCode(), assignment.substr(eq + 1)));
+        // A host knows the type from the calculated attributes; for a few variables it is not
+        // the registered one.
+        const auto calculated = calculatedVariable(variable->getDefinition());
+        const CDDType* type =
+            calculated && calculated->getTypeInfo() ? calculated->getTypeInfo() : variable->getTypeInfo();
+        parsed.emplace_back(name, parseValue(option, name, *type, assignment.substr(eq + 1)));
     }
     return parsed;
 }
@@ -215,22 +220,21 @@ void Session::presetDevice(const std::vector<std::string>& presets) {
     throw BadInput("--device " + presets[failure->which] + ": " + latin1ToUtf8(failure->error));
 }
 
-std::optional<CDDCommonVariant> Session::calculatedDefault(const CDDDefinition& variable) {
+std::unique_ptr<CDDVariable> Session::calculatedVariable(const CDDDefinition& variable) {
     const DDLong id = variable.getID();
     const CDDObject* p = host_->prototype(id);
-    // A default that depends on itself has none; nor has a variable outside the catalogue.
-    if (!p || !defaultsInProgress_.insert(id).second) return std::nullopt;
+    // A calculation that asks for its own variable gets none (a default that depends on itself
+    // has none); nor does a variable outside the catalogue.
+    if (!p || !calculationsInProgress_.insert(id).second) return nullptr;
     struct Done {
         std::set<DDLong>& inProgress;
         DDLong id;
         ~Done() { inProgress.erase(id); }
-    } done{defaultsInProgress_, id};
+    } done{calculationsInProgress_, id};
     const TranscriptPause pause(*host_);
     auto v = copyOf<CDDVariable>(*p);
-    if (!v) return std::nullopt;
-    calc_->calculateAttributes(kContext, v.get());
-    const CDDType* type = v->getTypeInfo();
-    return type ? type->defaultValue() : std::nullopt;
+    if (v) calc_->calculateAttributes(kContext, v.get());
+    return v;
 }
 
 Calculated Session::calculate(DDLong id) {

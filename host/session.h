@@ -38,11 +38,11 @@ public:
 
     // An item by id or name; BadInput when the catalogue has none.
     DDLong resolveItem(const std::string& idOrName) const;
-    // Applies "NAME=VALUE" settings; each value must suit the variable's registered type.
+    // Applies "NAME=VALUE" settings; each value must suit the variable's calculated type.
     // All are checked before the first is stored.
     void applySettings(const std::vector<std::string>& settings);
     // Sets the device's start values from "NAME=VALUE" presets, each in every field that a read
-    // command maps the variable to; the value must suit the variable's registered type and each
+    // command maps the variable to; the value must suit the variable's calculated type and each
     // field. All are checked before the first is stored. The image is made first, from the
     // defaults under the host's values so far, also when there are no presets.
     void presetDevice(const std::vector<std::string>& presets);
@@ -57,12 +57,14 @@ public:
 
 private:
     void start();
-    std::optional<CDDCommonVariant> calculatedDefault(const CDDDefinition& variable);
+    // A fresh copy of the variable with its attributes calculated, as a host learns a variable's
+    // type and default; none outside the catalogue, or while its own calculation asks for it.
+    std::unique_ptr<CDDVariable> calculatedVariable(const CDDDefinition& variable);
     const CDDObject& prototype(DDLong id) const;
-    // "NAME=VALUE" assignments of variables, each value read as the variable's registered type;
+    // "NAME=VALUE" assignments of variables, each value read as the variable's calculated type;
     // `option` names them in errors.
     std::vector<std::pair<std::string, CDDCommonVariant>> parseAssignments(const std::vector<std::string>& assignments,
-                                                                           const std::string& option) const;
+                                                                           const std::string& option);
 
     // Declared first, so that the module is unloaded last, after its own object (whose code is
     // the module's). What the host keeps of what the module handed over is made by the
@@ -73,7 +75,7 @@ private:
     std::unique_ptr<refhost::ModuleView> view_;
     std::unique_ptr<refhost::PaDevice> device_;
     std::map<std::string, DDLong, std::less<>> byName_;
-    std::set<DDLong> defaultsInProgress_;
+    std::set<DDLong> calculationsInProgress_;
 };
 
 }  // namespace dtmhost

@@ -102,6 +102,14 @@ TEST(ToolTransfers, AValueThatDoesNotFitFailsItsCommand) {
     EXPECT_EQ(lines[1]["values"][0]["value"], 7);
 }
 
+// A variable typed otherwise when calculated than when registered: a write that the host has no
+// value for sends the calculated type's zero, here an empty string.
+TEST(ToolTransfers, AWriteSendsTheCalculatedType) {
+    const Outcome r = dtmhost({"write", "write_func2_TOT_tag_desc"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "write_func2_TOT_tag_desc  function_block_2 index 2\n  func2_TOT_tag_desc = \"\"\n");
+}
+
 // ---- --device ----
 
 // The run shows what the device answered right after the read, and the level it gave.
