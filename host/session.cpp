@@ -3,8 +3,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "texts.h"
 
@@ -51,8 +53,9 @@ std::optional<bool> validityAs(AttributeCalculationBase& m, const CDDObject& pro
     return object ? std::optional<bool>(validityOf(m, object.get())) : std::nullopt;
 }
 
-// Integer kinds take any 32-bit pattern, written signed or unsigned, decimal or 0x hex.
-std::optional<std::int32_t> parseInteger(std::string_view text) {
+// Integer kinds take any 32-bit pattern, written signed or unsigned, decimal or 0x hex: the
+// value as written, -2^31 to 2^32 - 1.
+std::optional<std::int64_t> parseInteger(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
         negative = text[0] == '-';
@@ -67,8 +70,21 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (negative ? magnitude > 0x80000000ull : magnitude > 0xFFFFFFFFull) return std::nullopt;
-    const std::uint32_t bits = static_cast<std::uint32_t>(negative ? 0 - magnitude : magnitude);
-    return static_cast<std::int32_t>(bits);
+    return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+}
+
+// The lowest and highest value of an integer type, from its signedness and size; none where its
+// size tells none (a time stamp's 32-bit value, a size outside 1 to 4 bytes).
+std::optional<std::pair<std::int64_t, std::int64_t>> rangeOf(const CDDType& type) {
+    const enumDDVariableType code = type.getCode();
+    const bool integer = code == ddVariableTypeInteger || code == ddVariableTypeUnsigned ||
+                         code == ddVariableTypeEnumerated || code == ddVariableTypeBitEnumerated ||
+                         code == ddVariableTypeIndex;
+    if (!integer || !type.size() || *type.size() < 1 || *type.size() > 4) return std::nullopt;
+    const int bits = 8 * *type.size();
+    if (code != ddVariableTypeInteger) return std::pair(std::int64_t{0}, (std::int64_t{1} << bits) - 1);
+    const std::int64_t half = std::int64_t{1} << (bits - 1);
+    return std::pair(-half, half - 1);
 }
 
 std::optional<double> parseNumber(const std::string& text) {
@@ -79,9 +95,11 @@ std::optional<double> parseNumber(const std::string& text) {
     return v;
 }
 
+// The value as the variable's type takes it; with `inRange`, an integer must also lie in the
+// range of the type's signedness and size.
 CDDCommonVariant parseValue(const std::string& option, const std::string& name, const CDDType& type,
-                           const std::string& text) {
-    const auto refuse = [&](const char* what) {
+                           const std::string& text, bool inRange) {
+    const auto refuse = [&](const std::string& what) {
         return BadInput(option + " " + name + "=" + text + ": " + what);
     };
     switch (type.getCode()) {
@@ -103,7 +121,13 @@ CDDCommonVariant parseValue(const std::string& option, const std::string& name, 
     default: {
         const auto v = parseInteger(text);
         if (!v) throw refuse("an integer variable needs a 32-bit integer");
-        return CDDCommonVariant(static_cast<int>(*v));
+        const auto range = inRange ? rangeOf(type) : std::nullopt;
+        if (range && (*v < range->first || *v > range->second))
+            throw refuse("a " + std::to_string(*type.size()) + "-byte " +
+                         (range->first < 0 ? "signed" : "unsigned") + " variable takes " +
+                         std::to_string(range->first) + " to " + std::to_string(range->second));
+        // The host holds any integer as its 32-bit pattern.
+        return CDDCommonVariant(static_cast<int>(static_cast<std::uint32_t>(*v)));
     }
     }
 }
@@ -186,7 +210,7 @@ DDLong Session::resolveItem(const std::string& idOrName) const {
 }
 
 std::vector<std::pair<std::string, CDDCommonVariant>> Session::parseAssignments(
-    const std::vector<std::string>& assignments, const std::string& option) {
+    const std::vector<std::string>& assignments, const std::string& option, bool inRange) {
     std::vector<std::pair<std::string, CDDCommonVariant>> parsed;
     for (const std::string& assignment : assignments) {
         const auto eq = assignment.find('=');
@@ -202,17 +226,17 @@ std::vector<std::pair<std::string, CDDCommonVariant>> Session::parseAssignments(
         const auto calculated = calculatedVariable(variable->getDefinition());
         const CDDType* type =
             calculated && calculated->getTypeInfo() ? calculated->getTypeInfo() : variable->getTypeInfo();
-        parsed.emplace_back(name, parseValue(option, name, *type, assignment.substr(eq + 1)));
+        parsed.emplace_back(name, parseValue(option, name, *type, assignment.substr(eq + 1), inRange));
     }
     return parsed;
 }
 
 void Session::applySettings(const std::vector<std::string>& settings) {
-    for (const auto& [name, value] : parseAssignments(settings, "--set")) host_->setValue(name, value);
+    for (const auto& [name, value] : parseAssignments(settings, "--set", false)) host_->setValue(name, value);
 }
 
 void Session::presetDevice(const std::vector<std::string>& presets) {
-    const auto parsed = parseAssignments(presets, "--device");
+    const auto parsed = parseAssignments(presets, "--device", true);
     const auto failure = device_->presetValues(parsed);
     if (!failure) return;
     const std::string& name = parsed[failure->which].first;
