@@ -393,14 +393,16 @@ int runRegistration(const Options& o, bool remove) {
 void addDevicePresets(CLI::App* sub, Options& o) {
     sub->add_option("--device", o.devicePresets,
                     "Preset the simulated device (NAME=VALUE): VALUE in every field that a read command maps "
-                    "NAME to, e.g. --device trans1_define_private_code=4711; repeatable")
+                    "NAME to, e.g. --device trans1_define_private_code=4711; repeatable, the last value of a "
+                    "NAME wins")
         ->expected(1)
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
 void addSettings(CLI::App* sub, Options& o) {
-    sub->add_option("--set", o.settings, "Store a variable's value first (NAME=VALUE); repeatable")
+    sub->add_option("--set", o.settings,
+                    "Store a variable's value first (NAME=VALUE); repeatable, the last value of a NAME wins")
         ->expected(1)
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);

@@ -34,9 +34,15 @@ void resolve(void* handle, const std::string& path, const char* name, Fn& fn) {
 
 std::uint64_t saturatingSum(std::uint64_t a, std::uint64_t b) { return b > UINT64_MAX - a ? UINT64_MAX : a + b; }
 
-// How many bytes of the file the program headers of a shared object of this platform's kind
-// describe, headers included; nothing for any other file, which dlopen refuses by itself.
-std::optional<std::uint64_t> describedSize(const std::string& path) {
+// The bytes of the file that the headers of a shared object of this platform's kind describe,
+// headers included.
+struct DescribedSize {
+    std::uint64_t bytes = 0;
+    bool known = true;  // false: program headers lie beyond the file, or the sum overflows
+};
+
+// Nothing for any other file, which dlopen refuses by itself.
+std::optional<DescribedSize> describedSize(const std::string& path, std::uintmax_t fileSize) {
     std::ifstream in(path, std::ios::binary);
     Elf64_Ehdr header;
     if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
@@ -44,13 +50,15 @@ std::optional<std::uint64_t> describedSize(const std::string& path) {
                         header.e_ident[EI_DATA] == (std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB);
     if (!native || header.e_phentsize != sizeof(Elf64_Phdr)) return std::nullopt;
     std::uint64_t end = saturatingSum(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(Elf64_Phdr));
+    // Segments that program headers past the end would describe are unknown.
+    if (end > fileSize) return DescribedSize{end, false};
     in.seekg(static_cast<std::streamoff>(header.e_phoff));
     for (int i = 0; i < header.e_phnum; ++i) {
         Elf64_Phdr segment;
-        if (!in.read(reinterpret_cast<char*>(&segment), sizeof segment)) break;  // beyond the end: too short anyway
+        if (!in.read(reinterpret_cast<char*>(&segment), sizeof segment)) return DescribedSize{end, false};
         end = std::max(end, saturatingSum(segment.p_offset, segment.p_filesz));
     }
-    return end;
+    return DescribedSize{end, end != UINT64_MAX};
 }
 
 }  // namespace
@@ -61,9 +69,13 @@ LoadedModule::LoadedModule(const std::string& path) : path_(path) {
     // A file cut short (an interrupted copy or install) would have the loader touch pages past
     // its end and die of it.
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (const auto needed = describedSize(path); needed && !error && *needed > size)
+    if (const auto needed = error ? std::nullopt : describedSize(path, size); needed && needed->bytes > size) {
+        if (!needed->known)
+            throw BadInput("cannot load module " + path + ": its ELF header describes more than the file holds (" +
+                           std::to_string(size) + " bytes)");
         throw BadInput("cannot load module " + path + ": the file is cut short (" + std::to_string(size) + " of " +
-                       std::to_string(*needed) + " bytes)");
+                       std::to_string(needed->bytes) + " bytes)");
+    }
     // A bare file name would send dlopen through the library search path instead.
     const std::string absolute = std::filesystem::absolute(path, error).string();
     handle_ = ::dlopen(error ? path.c_str() : absolute.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -188,10 +188,13 @@ std::optional<CDDCommonVariant> ReferenceHost::storedValue(const std::string& na
 
 CDDCommonVariant ReferenceHost::currentValue(const CDDDefinition& variable) {
     if (auto v = storedValue(nameOf(variable))) return *v;
-    if (defaultSource)
-        if (auto v = defaultSource(variable)) return *v;
-    const auto* proto = dynamic_cast<const CDDVariable*>(prototype(variable.getID()));
-    const CDDType* type = proto ? proto->getTypeInfo() : nullptr;
+    const std::unique_ptr<CDDVariable> calculated = variableSource ? variableSource(variable) : nullptr;
+    const CDDType* type = calculated ? calculated->getTypeInfo() : nullptr;
+    if (type && type->defaultValue()) return *type->defaultValue();
+    if (!type) {
+        const auto* proto = dynamic_cast<const CDDVariable*>(prototype(variable.getID()));
+        type = proto ? proto->getTypeInfo() : nullptr;
+    }
     if (type && (type->getCode() == ddVariableTypeString)) return CDDCommonVariant("");
     if (type && (type->getCode() == ddVariableTypeFloat || type->getCode() == ddVariableTypeDouble))
         return CDDCommonVariant(0.0f);

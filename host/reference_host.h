@@ -73,11 +73,14 @@ public:
     // ---- The simulated device and what the host kept ----
     void setValue(const std::string& name, const CDDCommonVariant& value) { values_[name] = value; }
     std::optional<CDDCommonVariant> storedValue(const std::string& name) const;
-    // The value a read answers: the stored one, else the default source's, else 0 or "".
+    // The value a read answers: the stored one, else the calculated default, else the zero of
+    // the variable's type (0, 0.0 or "").
     CDDCommonVariant currentValue(const CDDDefinition& variable);
     const std::map<std::string, CDDCommonVariant>& values() const { return values_; }
-    // Supplies a variable's default when no value was set (the reference tool calculates it).
-    std::function<std::optional<CDDCommonVariant>(const CDDDefinition&)> defaultSource;
+    // Supplies the variable with its attributes calculated (the reference tool asks the module),
+    // whose type and default a value that was never set takes; where it supplies none, or no
+    // type, the registered type counts.
+    std::function<std::unique_ptr<CDDVariable>(const CDDDefinition&)> variableSource;
 
     const std::vector<DDLong>& prototypeOrder() const { return prototypeOrder_; }
     const CDDObject* prototype(DDLong id) const;

@@ -3,8 +3,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "texts.h"
 
@@ -51,8 +53,9 @@ std::optional<bool> validityAs(AttributeCalculationBase& m, const CDDObject& pro
     return object ? std::optional<bool>(validityOf(m, object.get())) : std::nullopt;
 }
 
-// Integer kinds take any 32-bit pattern, written signed or unsigned, decimal or 0x hex.
-std::optional<std::int32_t> parseInteger(std::string_view text) {
+// Integer kinds take any 32-bit pattern, written signed or unsigned, decimal or 0x hex: the
+// value as written, -2^31 to 2^32 - 1.
+std::optional<std::int64_t> parseInteger(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
         negative = text[0] == '-';
@@ -67,8 +70,21 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (negative ? magnitude > 0x80000000ull : magnitude > 0xFFFFFFFFull) return std::nullopt;
-    const std::uint32_t bits = static_cast<std::uint32_t>(negative ? 0 - magnitude : magnitude);
-    return static_cast<std::int32_t>(bits);
+    return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+}
+
+// The lowest and highest value of an integer type, from its signedness and size; none where its
+// size tells none (a time stamp's 32-bit value, a size outside 1 to 4 bytes).
+std::optional<std::pair<std::int64_t, std::int64_t>> rangeOf(const CDDType& type) {
+    const enumDDVariableType code = type.getCode();
+    const bool integer = code == ddVariableTypeInteger || code == ddVariableTypeUnsigned ||
+                         code == ddVariableTypeEnumerated || code == ddVariableTypeBitEnumerated ||
+                         code == ddVariableTypeIndex;
+    if (!integer || !type.size() || *type.size() < 1 || *type.size() > 4) return std::nullopt;
+    const int bits = 8 * *type.size();
+    if (code != ddVariableTypeInteger) return std::pair(std::int64_t{0}, (std::int64_t{1} << bits) - 1);
+    const std::int64_t half = std::int64_t{1} << (bits - 1);
+    return std::pair(-half, half - 1);
 }
 
 std::optional<double> parseNumber(const std::string& text) {
@@ -79,12 +95,14 @@ std::optional<double> parseNumber(const std::string& text) {
     return v;
 }
 
-CDDCommonVariant parseValue(const std::string& option, const std::string& name, enumDDVariableType type,
-                           const std::string& text) {
-    const auto refuse = [&](const char* what) {
+// The value as the variable's type takes it; with `inRange`, an integer must also lie in the
+// range of the type's signedness and size.
+CDDCommonVariant parseValue(const std::string& option, const std::string& name, const CDDType& type,
+                           const std::string& text, bool inRange) {
+    const auto refuse = [&](const std::string& what) {
         return BadInput(option + " " + name + "=" + text + ": " + what);
     };
-    switch (type) {
+    switch (type.getCode()) {
     case ddVariableTypeFloat: {
         const auto v = parseNumber(text);
         if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) throw refuse("a float variable needs a number");
@@ -103,7 +121,13 @@ CDDCommonVariant parseValue(const std::string& option, const std::string& name, 
     default: {
         const auto v = parseInteger(text);
         if (!v) throw refuse("an integer variable needs a 32-bit integer");
-        return CDDCommonVariant(static_cast<int>(*v));
+        const auto range = inRange ? rangeOf(type) : std::nullopt;
+        if (range && (*v < range->first || *v > range->second))
+            throw refuse("a " + std::to_string(*type.size()) + "-byte " +
+                         (range->first < 0 ? "signed" : "unsigned") + " variable takes " +
+                         std::to_string(range->first) + " to " + std::to_string(range->second));
+        // The host holds any integer as its 32-bit pattern.
+        return CDDCommonVariant(static_cast<int>(static_cast<std::uint32_t>(*v)));
     }
     }
 }
@@ -148,7 +172,7 @@ void Session::start() {
     calc_->buildCatalogue();
     for (DDLong id : host_->prototypeOrder())
         if (const CDDObject* p = host_->prototype(id)) byName_.emplace(p->getDefinition().getName().str(), id);
-    host_->defaultSource = [this](const CDDDefinition& v) { return calculatedDefault(v); };
+    host_->variableSource = [this](const CDDDefinition& v) { return calculatedVariable(v); };
     host_->collectionSource = [this](const CDDDefinition& c) -> std::optional<CDDCollection> {
         CDDCollection built(c);
         calc_->calculateAttributes(0, &built);
@@ -186,7 +210,7 @@ DDLong Session::resolveItem(const std::string& idOrName) const {
 }
 
 std::vector<std::pair<std::string, CDDCommonVariant>> Session::parseAssignments(
-    const std::vector<std::string>& assignments, const std::string& option) const {
+    const std::vector<std::string>& assignments, const std::string& option, bool inRange) {
     std::vector<std::pair<std::string, CDDCommonVariant>> parsed;
     for (const std::string& assignment : assignments) {
         const auto eq = assignment.find('=');
@@ -197,17 +221,22 @@ std::vector<std::pair<std::string, CDDCommonVariant>> Session::parseAssignments(
         const auto* variable =
             found == byName_.end() ? nullptr : dynamic_cast<const CDDVariable*>(host_->prototype(found->second));
         if (!variable || !variable->getTypeInfo()) throw BadInput(option + " " + name + ": no variable of that name");
-        parsed.emplace_back(name, parseValue(option, name, variable->getTypeInfo()->getCode(), assignment.substr(eq + 1)));
+        // A host knows the type from the calculated attributes; for a few variables it is not
+        // the registered one.
+        const auto calculated = calculatedVariable(variable->getDefinition());
+        const CDDType* type =
+            calculated && calculated->getTypeInfo() ? calculated->getTypeInfo() : variable->getTypeInfo();
+        parsed.emplace_back(name, parseValue(option, name, *type, assignment.substr(eq + 1), inRange));
     }
     return parsed;
 }
 
 void Session::applySettings(const std::vector<std::string>& settings) {
-    for (const auto& [name, value] : parseAssignments(settings, "--set")) host_->setValue(name, value);
+    for (const auto& [name, value] : parseAssignments(settings, "--set", false)) host_->setValue(name, value);
 }
 
 void Session::presetDevice(const std::vector<std::string>& presets) {
-    const auto parsed = parseAssignments(presets, "--device");
+    const auto parsed = parseAssignments(presets, "--device", true);
     const auto failure = device_->presetValues(parsed);
     if (!failure) return;
     const std::string& name = parsed[failure->which].first;
@@ -215,22 +244,21 @@ void Session::presetDevice(const std::vector<std::string>& presets) {
     throw BadInput("--device " + presets[failure->which] + ": " + latin1ToUtf8(failure->error));
 }
 
-std::optional<CDDCommonVariant> Session::calculatedDefault(const CDDDefinition& variable) {
+std::unique_ptr<CDDVariable> Session::calculatedVariable(const CDDDefinition& variable) {
     const DDLong id = variable.getID();
     const CDDObject* p = host_->prototype(id);
-    // A default that depends on itself has none; nor has a variable outside the catalogue.
-    if (!p || !defaultsInProgress_.insert(id).second) return std::nullopt;
+    // A calculation that asks for its own variable gets none (a default that depends on itself
+    // has none); nor does a variable outside the catalogue.
+    if (!p || !calculationsInProgress_.insert(id).second) return nullptr;
     struct Done {
         std::set<DDLong>& inProgress;
         DDLong id;
         ~Done() { inProgress.erase(id); }
-    } done{defaultsInProgress_, id};
+    } done{calculationsInProgress_, id};
     const TranscriptPause pause(*host_);
     auto v = copyOf<CDDVariable>(*p);
-    if (!v) return std::nullopt;
-    calc_->calculateAttributes(kContext, v.get());
-    const CDDType* type = v->getTypeInfo();
-    return type ? type->defaultValue() : std::nullopt;
+    if (v) calc_->calculateAttributes(kContext, v.get());
+    return v;
 }
 
 Calculated Session::calculate(DDLong id) {

@@ -38,12 +38,13 @@ public:
 
     // An item by id or name; BadInput when the catalogue has none.
     DDLong resolveItem(const std::string& idOrName) const;
-    // Applies "NAME=VALUE" settings; each value must suit the variable's registered type.
-    // All are checked before the first is stored.
+    // Applies "NAME=VALUE" settings; each value must suit the variable's calculated type. All
+    // are checked before the first is stored; of a name given twice, the last value counts.
     void applySettings(const std::vector<std::string>& settings);
     // Sets the device's start values from "NAME=VALUE" presets, each in every field that a read
-    // command maps the variable to; the value must suit the variable's registered type and each
-    // field. All are checked before the first is stored. The image is made first, from the
+    // command maps the variable to; the value must suit the variable's calculated type, lie in
+    // its range (signedness and size) and suit each field. All are checked before the first is
+    // stored; of a name given twice, the last value counts. The image is made first, from the
     // defaults under the host's values so far, also when there are no presets.
     void presetDevice(const std::vector<std::string>& presets);
 
@@ -57,22 +58,25 @@ public:
 
 private:
     void start();
-    std::optional<CDDCommonVariant> calculatedDefault(const CDDDefinition& variable);
+    // A fresh copy of the variable with its attributes calculated, as a host learns a variable's
+    // type and default; none outside the catalogue, or while its own calculation asks for it.
+    std::unique_ptr<CDDVariable> calculatedVariable(const CDDDefinition& variable);
     const CDDObject& prototype(DDLong id) const;
-    // "NAME=VALUE" assignments of variables, each value read as the variable's registered type;
-    // `option` names them in errors.
+    // "NAME=VALUE" assignments of variables, each value read as the variable's calculated type,
+    // an integer also kept `inRange` of its size and signedness; `option` names them in errors.
     std::vector<std::pair<std::string, CDDCommonVariant>> parseAssignments(const std::vector<std::string>& assignments,
-                                                                           const std::string& option) const;
+                                                                           const std::string& option, bool inRange);
 
-    // Declared in this order so that the host's copies (made by the module's code) and the
-    // module's object go before the module is unloaded.
+    // Declared first, so that the module is unloaded last, after its own object (whose code is
+    // the module's). What the host keeps of what the module handed over is made by the
+    // object-model library and may outlive the unload.
     std::unique_ptr<LoadedModule> loaded_;
     std::unique_ptr<refhost::ReferenceHost> host_;
     std::unique_ptr<AttributeCalculationBase> calc_;
     std::unique_ptr<refhost::ModuleView> view_;
     std::unique_ptr<refhost::PaDevice> device_;
     std::map<std::string, DDLong, std::less<>> byName_;
-    std::set<DDLong> defaultsInProgress_;
+    std::set<DDLong> calculationsInProgress_;
 };
 
 }  // namespace dtmhost

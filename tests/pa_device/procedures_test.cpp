@@ -278,13 +278,22 @@ const PresetRefusal kPresetRefusals[] = {
     {"Malformed", {"phys_measid"}, "malformed --device phys_measid: expected NAME=VALUE"},
     {"NotAnInteger", {"phys_measid=four"}, "--device phys_measid=four: an integer variable needs a 32-bit integer"},
     {"BeyondTheField", {"trans1_define_private_code=65536"},
-     "--device trans1_define_private_code=65536: 65536 does not fit 2 bytes (read_trans1_define_private_code, transducer_block_1 index 58)"},
+     "--device trans1_define_private_code=65536: a 2-byte signed variable takes -32768 to 32767"},
+    // The variable's range, not either reading of the field's bits.
+    {"BeyondASignedField", {"trans1_access_code=40000"},
+     "--device trans1_access_code=40000: a 2-byte signed variable takes -32768 to 32767"},
+    {"NegativeForAnUnsigned", {"dummy_1byte_value=-1"}, "--device dummy_1byte_value=-1: a 1-byte unsigned variable takes 0 to 255"},
+    {"NegativeForA4ByteUnsigned", {"func12_AI_batch_id=-1"},
+     "--device func12_AI_batch_id=-1: a 4-byte unsigned variable takes 0 to 4294967295"},
+    // Registered as an integer, calculated as an unsigned.
+    {"NegativeForACalculatedUnsigned", {"func1_AI_blk_reserve=-1"},
+     "--device func1_AI_blk_reserve=-1: a 1-byte unsigned variable takes 0 to 255"},
     {"TooLong", {"phys_software_rev=V1.01.00-01234567"},
      "--device phys_software_rev=V1.01.00-01234567: \"V1.01.00-01234567\" is longer than 16 characters (read_phys_software_rev, physical_block index 8)"},
     {"BeyondTheBits", {"func2_TOT_total_status_limit=4"},
      "--device func2_TOT_total_status_limit=4: 4 does not fit the bits 0x3 (0 to 3) (read_func2_TOT_total, function_block_2 index 10)"},
     {"LaterPresetFails", {"phys_measid=4", "phys_measid=-129"},
-     "--device phys_measid=-129: -129 does not fit 1 byte (read_phys_measid, physical_block index 43)"},
+     "--device phys_measid=-129: a 1-byte unsigned variable takes 0 to 255"},
 };
 // clang-format on
 
@@ -307,5 +316,47 @@ TEST_P(PresetRefused, BadInputAndTheDeviceAtItsStart) {
 
 INSTANTIATE_TEST_SUITE_P(Device, PresetRefused, testing::ValuesIn(kPresetRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct PresetEdge {
+    const char* name;
+    std::string preset;
+    Id read;
+    Id variable;
+    int expected;
+};
+
+void PrintTo(const PresetEdge& c, std::ostream* os) { *os << c.name; }
+
+// clang-format off
+const PresetEdge kPresetEdges[] = {
+    {"UnsignedHighest", "dummy_1byte_value=255", Id::read_func1_AI_out_scale, Id::dummy_1byte_value, 255},
+    {"SignedLowest", "trans1_access_code=-32768", Id::read_trans1_access_code, Id::trans1_access_code, -32768},
+    {"SignedHighest", "trans1_access_code=32767", Id::read_trans1_access_code, Id::trans1_access_code, 32767},
+    // The host holds a 32-bit value as its pattern.
+    {"FourByteUnsignedHighest", "func12_AI_batch_id=4294967295", Id::read_func12_AI_batch_information,
+     Id::func12_AI_batch_id, -1},
+};
+// clang-format on
+
+class PresetInRange : public PresetDevice, public testing::WithParamInterface<PresetEdge> {};
+
+TEST_P(PresetInRange, IsReadBack) {
+    const PresetEdge& c = GetParam();
+    session.presetDevice({c.preset});
+    ASSERT_TRUE(session.device().perform(std::string(dtm::itemName(c.read)), ddCommandOperationTypeRead, host()).ok);
+    EXPECT_EQ(value(c.variable), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, PresetInRange, testing::ValuesIn(kPresetEdges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Of a name given twice, the last value counts: in the host's store and on the device alike.
+TEST_F(PresetDevice, TheLastValueOfANameWins) {
+    session.applySettings({"trans1_access_code=1", "trans1_access_code=2"});
+    EXPECT_EQ(value(Id::trans1_access_code), 2);
+    session.presetDevice({"trans1_access_code=3", "trans1_access_code=4"});
+    ASSERT_TRUE(session.device().perform("read_trans1_access_code", ddCommandOperationTypeRead, host()).ok);
+    EXPECT_EQ(value(Id::trans1_access_code), 4);
+}
 
 }  // namespace

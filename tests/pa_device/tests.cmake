@@ -1,5 +1,5 @@
 dtm_test(pa_device_tests
-    SOURCES device_test.cpp tool_transfer_test.cpp round_trip_test.cpp procedures_test.cpp
+    SOURCES device_test.cpp tool_transfer_test.cpp round_trip_test.cpp procedures_test.cpp calculated_types_test.cpp
     LIBS dtmhost_core dtm_module_objs)
 # The tool runs as its own process, the way users run it.
 target_compile_definitions(pa_device_tests PRIVATE

@@ -102,6 +102,14 @@ TEST(ToolTransfers, AValueThatDoesNotFitFailsItsCommand) {
     EXPECT_EQ(lines[1]["values"][0]["value"], 7);
 }
 
+// A variable typed otherwise when calculated than when registered: a write that the host has no
+// value for sends the calculated type's zero, here an empty string.
+TEST(ToolTransfers, AWriteSendsTheCalculatedType) {
+    const Outcome r = dtmhost({"write", "write_func2_TOT_tag_desc"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "write_func2_TOT_tag_desc  function_block_2 index 2\n  func2_TOT_tag_desc = \"\"\n");
+}
+
 // ---- --device ----
 
 // The run shows what the device answered right after the read, and the level it gave.
@@ -158,6 +166,27 @@ TEST(ToolDevicePresets, HelpDescribesTheOptionWithAnExample) {
     }
 }
 
+// Of a name given twice, the last value wins, for --set and --device alike, as the help says.
+TEST(ToolTransfers, TheLastValueOfANameWins) {
+    const Outcome write = dtmhost({"write", "write_trans1_access_code", "--set", "trans1_access_code=1", "--set",
+                                   "trans1_access_code=2"});
+    EXPECT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(write.out, "write_trans1_access_code  transducer_block_1 index 57\n  trans1_access_code = 2\n");
+    const Outcome read = dtmhost({"read", "read_trans1_access_code", "--device", "trans1_access_code=3", "--device",
+                                  "trans1_access_code=4"});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, "read_trans1_access_code  transducer_block_1 index 57\n  trans1_access_code = 4\n");
+    for (const char* sub : {"run", "read", "write"}) {
+        const std::string help = dtmhost({sub, "--help"}).out;
+        for (const char* option : {"--set", "--device"}) {
+            const std::size_t at = help.find(std::string("  ") + option);
+            ASSERT_NE(at, std::string::npos) << sub << " " << option;
+            const std::string line = help.substr(at, help.find('\n', at) - at);
+            EXPECT_NE(line.find("the last value of a NAME wins"), std::string::npos) << line;
+        }
+    }
+}
+
 struct BadCase {
     std::vector<std::string> args;
     std::string says;
@@ -182,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"read", "read_phys_measid", "--device", "local_access_code=1"},
                             "--device local_access_code: no read command transfers it"},
                     BadCase{{"write", "write_phys_tag_desc", "--device", "phys_measid=256"},
-                            "--device phys_measid=256: 256 does not fit 1 byte (read_phys_measid, physical_block index 43)"},
+                            "--device phys_measid=256: a 1-byte unsigned variable takes 0 to 255"},
+                    BadCase{{"read", "read_func12_AI_batch_information", "--device", "func12_AI_batch_id=-1"},
+                            "--device func12_AI_batch_id=-1: a 4-byte unsigned variable takes 0 to 4294967295"},
                     BadCase{{"run", "GetNumericSoftwareRevision", "--device", "phys_software_rev=\xE2\x82\xAC"},
                             "--device phys_software_rev=\xE2\x82\xAC: the text has characters outside ISO 8859-1"},
                     BadCase{{"run", "GetNumericSoftwareRevision", "--device", "phys_software_rev=\t0123456789ABCDEF"},

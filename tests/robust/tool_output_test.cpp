@@ -1,5 +1,6 @@
 // dtmhost when its output cannot be written, with control characters in what it echoes, and
-// with a module file cut short.
+// with a module file cut short or whose headers reach past its end.
+#include <elf.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -135,24 +139,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- a module file cut short ----
 
+std::string moduleBytes(std::size_t count) {
+    std::ifstream whole(DTM_MODULE_PATH, std::ios::binary);
+    std::string bytes(count, '\0');
+    if (!whole.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) ADD_FAILURE() << "module too short";
+    return bytes;
+}
+
+// Runs "info" with the bytes as the module file; `file` is the path it had.
+Outcome runWithModule(const std::string& bytes, std::string& file) {
+    char dir[] = "/tmp/dtmhost_cut_XXXXXX";
+    if (!::mkdtemp(dir)) return {};
+    file = std::string(dir) + "/libveredo83pa.so";
+    std::ofstream(file, std::ios::binary) << bytes;
+    const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const Outcome r = runTool({"--module", file, "info"}, out);
+    ::close(out);
+    fs::remove_all(dir);
+    return r;
+}
+
 // The first bytes of the module, as an interrupted copy or install leaves it: in the ELF
 // header, in the program headers, in the first segment, and further on in the loaded part.
 class ToolCutModule : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(ToolCutModule, IsRefusedWithOneLineAndStatus2) {
-    std::ifstream whole(DTM_MODULE_PATH, std::ios::binary);
-    std::string bytes(GetParam(), '\0');
-    ASSERT_TRUE(whole.read(bytes.data(), static_cast<std::streamsize>(bytes.size())));
-    char dir[] = "/tmp/dtmhost_cut_XXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    const std::string file = std::string(dir) + "/libveredo83pa.so";
-    std::ofstream(file, std::ios::binary) << bytes;
-
-    const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    ASSERT_GE(out, 0);
-    const Outcome r = runTool({"--module", file, "info"}, out);
-    ::close(out);
-    fs::remove_all(dir);
+    std::string file;
+    const Outcome r = runWithModule(moduleBytes(GetParam()), file);
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.err.rfind("dtmhost: cannot load module " + file + ": ", 0), 0u) << r.err;
@@ -160,5 +173,41 @@ TEST_P(ToolCutModule, IsRefusedWithOneLineAndStatus2) {
 
 INSTANTIATE_TEST_SUITE_P(Cuts, ToolCutModule, testing::Values(40, 200, 4096, 100000, 1000000),
                          [](const auto& info) { return std::to_string(info.param) + "Bytes"; });
+
+TEST(ToolCutModule, SaysHowManyBytesTheHeadersDescribe) {
+    std::string file;
+    const Outcome r = runWithModule(moduleBytes(4096), file);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("dtmhost: cannot load module " + file + ": the file is cut short (4096 of ", 0), 0u) << r.err;
+}
+
+// Headers whose numbers reach past the file: what the file should hold is unknown.
+struct HeaderCase {
+    const char* name;
+    std::size_t at;  // offset of the 64-bit field
+    std::uint64_t value;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class ToolModuleHeader : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(ToolModuleHeader, DescribesMoreThanTheFileHolds) {
+    std::string bytes = moduleBytes(4096);
+    std::memcpy(bytes.data() + GetParam().at, &GetParam().value, sizeof GetParam().value);
+    std::string file;
+    const Outcome r = runWithModule(bytes, file);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "dtmhost: cannot load module " + file +
+                         ": its ELF header describes more than the file holds (4096 bytes)\n");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ToolModuleHeader, testing::Values(
+    HeaderCase{"ProgramHeadersFromTheLastByte", offsetof(Elf64_Ehdr, e_phoff), 4095},
+    HeaderCase{"ProgramHeadersBeyondAnyFile", offsetof(Elf64_Ehdr, e_phoff), UINT64_MAX - 16},
+    HeaderCase{"SegmentBeyondAnyFile", sizeof(Elf64_Ehdr) + offsetof(Elf64_Phdr, p_offset), UINT64_MAX}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
