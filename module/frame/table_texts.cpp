@@ -25,6 +25,7 @@ constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 constexpr std::size_t kMaxProbes = 64;
 std::atomic<Made*> gSlots[kSlots];
 std::atomic<std::size_t> gMade{0};
+std::atomic<std::size_t> gAsked{0};
 
 // Where the slots run out (never with today's tables), texts go to a map under a lock.
 struct Overflow {
@@ -65,6 +66,7 @@ const CStrPP& overflow(std::string_view text) {
 const CStrPP& tableText(std::string_view text) {
     static const Lasting<CStrPP> empty([] { return CStrPP(); });
     if (text.empty()) return empty.get();
+    gAsked.fetch_add(1, std::memory_order_relaxed);
     static const bool enlisted = (lasting::enlist(&gRelease), true);
     (void)enlisted;
     std::size_t slot = slotOf(text);
@@ -84,5 +86,6 @@ const CStrPP& tableText(std::string_view text) {
 }
 
 std::size_t tableTextsMade() { return gMade.load(std::memory_order_relaxed); }
+std::size_t tableTextRequests() { return gAsked.load(std::memory_order_relaxed); }
 
 }  // namespace dtm

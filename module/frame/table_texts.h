@@ -17,5 +17,7 @@ const CStrPP& tableText(std::string_view text);
 
 // How many texts have been made so far.
 std::size_t tableTextsMade();
+// How many times a text has been asked for so far, made or found.
+std::size_t tableTextRequests();
 
 }  // namespace dtm

@@ -13,6 +13,7 @@ namespace {
 
 using dtm::Id;
 using dtm::tableText;
+using dtm::tableTextRequests;
 using dtm::tableTextsMade;
 
 // Texts of a table of this test's own, each known by where it lies.
@@ -123,6 +124,27 @@ TEST_F(HandedOverTexts, ASecondRequestMakesNoText) {
     EXPECT_EQ(first->label()->ptr(), second->label()->ptr());
     EXPECT_EQ(first->help()->ptr(), second->help()->ptr());
     EXPECT_EQ(first->getTypeInfo()->displayFormat()->ptr(), second->getTypeInfo()->displayFormat()->ptr());
+}
+
+// Every request after an item's first finds its texts where the first left them: the table is
+// not asked again.
+TEST_F(HandedOverTexts, ASecondRequestAsksTheTableNothing) {
+    const std::pair<const char*, void (*)()> requests[] = {
+        {"a float variable's formats", [] { calc<CDDVariable>(Id::trans1_calibration_factor); }},
+        {"a method's label and help", [] { calc<CDDMethod>(Id::method_set); }},
+        {"a collection's members", [] { calc<CDDCollection>(Id::profil_par); }},
+        {"a procedure's message, text operand and locals",
+         [] {
+             CDDMethod method(def(Id::method_phys_factory_reset_warm));
+             ac().executeMethod(0, &method, 0, false);
+         }},
+    };
+    for (const auto& [what, request] : requests) {
+        request();
+        const std::size_t asked = tableTextRequests();
+        request();
+        EXPECT_EQ(tableTextRequests(), asked) << what;
+    }
 }
 
 }  // namespace
