@@ -1,9 +1,8 @@
 #include "frame/table_texts.h"
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "frame/lasting.h"
@@ -12,52 +11,17 @@ namespace dtm {
 
 namespace {
 
-struct Made {
-    std::string_view where;
-    CStrPP text;
-};
-
-// Open addressing without locks: a slot, once filled, never changes until the module is
-// unloaded. The module's tables hold some three thousand distinct texts; the slots are five
-// times as many, so that a text is found within a probe or two.
-constexpr unsigned kSlotBits = 14;
-constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
-constexpr std::size_t kMaxProbes = 64;
-std::atomic<Made*> gSlots[kSlots];
-std::atomic<std::size_t> gMade{0};
-
-// Where the slots run out (never with today's tables), texts go to a map under a lock.
-struct Overflow {
+// Every text made, known by where it lies and how long it is. The engines keep the texts they
+// are handed (items/forms/text_slots.h), so the lock is taken at an item's first requests only.
+struct Texts {
     std::mutex lock;
-    std::map<std::pair<const char*, std::size_t>, CStrPP> texts;
+    std::map<std::pair<std::uintptr_t, std::size_t>, CStrPP> made;
+    std::size_t asked = 0;
 };
-std::atomic<Overflow*> gOverflow{nullptr};
 
-void releaseAll(void*) {
-    for (auto& slot : gSlots) delete slot.exchange(nullptr);
-    delete gOverflow.exchange(nullptr);
-}
-lasting::Entry gRelease{nullptr, releaseAll, nullptr};
-
-std::size_t slotOf(std::string_view text) {
-    const auto key = reinterpret_cast<std::uintptr_t>(text.data()) ^ (std::uintptr_t{text.size()} << 48);
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
-}
-
-const CStrPP& overflow(std::string_view text) {
-    Overflow* table = gOverflow.load(std::memory_order_acquire);
-    if (!table) {
-        auto* mine = new Overflow;
-        if (gOverflow.compare_exchange_strong(table, mine, std::memory_order_acq_rel)) table = mine;
-        else delete mine;
-    }
-    const std::lock_guard<std::mutex> hold(table->lock);
-    auto [at, made] = table->texts.try_emplace({text.data(), text.size()});
-    if (made) {
-        at->second = CStrPP(text);
-        gMade.fetch_add(1, std::memory_order_relaxed);
-    }
-    return at->second;
+Texts& texts() {
+    static Lasting<Texts> texts([] { return Texts(); });
+    return texts.get();
 }
 
 }  // namespace
@@ -65,24 +29,23 @@ const CStrPP& overflow(std::string_view text) {
 const CStrPP& tableText(std::string_view text) {
     static const Lasting<CStrPP> empty([] { return CStrPP(); });
     if (text.empty()) return empty.get();
-    static const bool enlisted = (lasting::enlist(&gRelease), true);
-    (void)enlisted;
-    std::size_t slot = slotOf(text);
-    for (std::size_t probe = 0; probe < kMaxProbes; ++probe, slot = (slot + 1) % kSlots) {
-        Made* made = gSlots[slot].load(std::memory_order_acquire);
-        if (!made) {
-            auto* mine = new Made{text, CStrPP(text)};
-            if (gSlots[slot].compare_exchange_strong(made, mine, std::memory_order_acq_rel)) {
-                gMade.fetch_add(1, std::memory_order_relaxed);
-                return mine->text;
-            }
-            delete mine;  // another thread filled the slot first: `made` is its text
-        }
-        if (made->where.data() == text.data() && made->where.size() == text.size()) return made->text;
-    }
-    return overflow(text);
+    Texts& t = texts();
+    const std::lock_guard<std::mutex> hold(t.lock);
+    ++t.asked;
+    // Made in its entry: a text that cannot be made leaves no entry behind.
+    return t.made.try_emplace({reinterpret_cast<std::uintptr_t>(text.data()), text.size()}, text).first->second;
 }
 
-std::size_t tableTextsMade() { return gMade.load(std::memory_order_relaxed); }
+std::size_t tableTextsMade() {
+    Texts& t = texts();
+    const std::lock_guard<std::mutex> hold(t.lock);
+    return t.made.size();
+}
+
+std::size_t tableTextRequests() {
+    Texts& t = texts();
+    const std::lock_guard<std::mutex> hold(t.lock);
+    return t.asked;
+}
 
 }  // namespace dtm

@@ -11,11 +11,12 @@ namespace dtm {
 
 // `text` must lie in the module's tables: a text is known by where it lies. The string returned
 // lives until the module is unloaded, its buffer (made by the library) as long as any copy of
-// it. Safe to call from several threads at once; a text asked for the first time by two threads
-// at once is made twice and one of them kept.
+// it. Safe to call from several threads at once; each text is made once.
 const CStrPP& tableText(std::string_view text);
 
 // How many texts have been made so far.
 std::size_t tableTextsMade();
+// How many times a text has been asked for so far, made or found.
+std::size_t tableTextRequests();
 
 }  // namespace dtm

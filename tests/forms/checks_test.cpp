@@ -32,6 +32,10 @@ constexpr Step kValueReadsMenu[] = {item(kVar), floatType(), defaultValue(dtm::r
 constexpr Step kEnumeratorReadsMenu[] = {item(kVar), enumType(1), enumeratorOfValue(1, kMenu)};
 constexpr Step kEntryBeforeList[] = {item(kMenu), entry(kVar)};
 constexpr Step kMemberOfVariable[] = {item(kMenu), menuItems(), member(kVar, "x"sv)};
+constexpr Step kHelpWithoutText[] = {item(kVar), label("x"sv), {.op = Op::Help}};
+constexpr Step kLabelWithValue[] = {item(kVar), with({.op = Op::Label}, dtm::v(1))};
+constexpr Step kEnumeratorWithoutTexts[] = {item(kVar), enumType(1), {.op = Op::Enumerator, .n = 1}};
+constexpr Step kMemberWithoutName[] = {item(kMenu), menuItems(), {.op = Op::MemberEntry, .id = Id::func1}};
 constexpr Step kWellFormed[] = {
     item(kVar), label("x"sv), floatType(), defaultValue(dtm::v(1.0)),
         If(kSel, Cmp::Eq, 1), OrIf(kSel, Cmp::Eq, 2), handling(Read, Write), Else(), handling(Read), EndIf(),
@@ -69,6 +73,10 @@ constexpr BadStream kBad[] = {
     {"EnumeratorReadsMenu", kEnumeratorReadsMenu, Fault::ReadsNoVariable, 2},
     {"EntryBeforeList", kEntryBeforeList, Fault::EntryBeforeList, 1},
     {"MemberOfVariable", kMemberOfVariable, Fault::MemberNotCollection, 2},
+    {"HelpWithoutText", kHelpWithoutText, Fault::TextNotCarried, 2},
+    {"LabelWithValue", kLabelWithValue, Fault::TextNotCarried, 1},
+    {"EnumeratorWithoutTexts", kEnumeratorWithoutTexts, Fault::TextNotCarried, 2},
+    {"MemberWithoutName", kMemberWithoutName, Fault::TextNotCarried, 2},
 };
 
 constexpr bool allCaught() {

@@ -54,6 +54,9 @@ constexpr Step kStream[] = {
 #if FAULT == 11  // Else without If
         Else(),
 #endif
+#if FAULT == 13  // a help step without its text
+        {.op = Op::Help},
+#endif
 #if FAULT == 12  // Select without EndSelect
         Select(Id::trans1_status_access), Case(1), label("x"sv),
 #endif

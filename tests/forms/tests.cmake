@@ -17,7 +17,8 @@ set(DTM_MALFORMED_FAULTS
   "9:a menu entry names an item a menu cannot list"
   "10:a row names an item of another kind"
   "11:Else or EndIf without If"
-  "12:Select without EndSelect")
+  "12:Select without EndSelect"
+  "13:a text step carries no text")
 add_library(forms_malformed_0 OBJECT ${CMAKE_CURRENT_LIST_DIR}/malformed.cpp)
 target_compile_definitions(forms_malformed_0 PRIVATE FAULT=0)
 target_include_directories(forms_malformed_0 PRIVATE ${PROJECT_SOURCE_DIR}/module)

@@ -1,6 +1,7 @@
 // The tables' texts are made once per process and handed over as shared copies.
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <optional>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@ namespace {
 
 using dtm::Id;
 using dtm::tableText;
+using dtm::tableTextRequests;
 using dtm::tableTextsMade;
 
 // Texts of a table of this test's own, each known by where it lies.
@@ -45,29 +47,17 @@ TEST(TableTexts, TheEmptyTextHasNoBuffer) {
     EXPECT_EQ(tableTextsMade(), before);
 }
 
-// More texts than the table has room for: the rest are still made once each, and right.
-TEST(TableTexts, TextsBeyondTheTablesRoomAreMadeOnceEach) {
-    static const std::string many(60000, 'x');
-    constexpr std::size_t kTexts = 30000;
-    for (std::size_t i = 0; i < kTexts; ++i) tableText(std::string_view(many.data() + i, 3));
-    const std::size_t made = tableTextsMade();
-    for (std::size_t i = 0; i < kTexts; i += 997) {
-        const std::string_view text(many.data() + i, 3);
-        EXPECT_EQ(tableText(text).str(), "xxx");
-        EXPECT_EQ(tableText(text).ptr(), tableText(text).ptr());
-    }
-    EXPECT_EQ(tableTextsMade(), made);
-}
-
-// Threads asking for the same new texts at once all get the one text kept.
+// Threads asking for the same new texts at once all get the one text made.
 TEST(TableTexts, ThreadsAskingAtOnceShareOneText) {
     static const std::string table(4000, 'y');
     constexpr int kThreads = 8, kTexts = 500;
     std::vector<std::vector<const char*>> seen(kThreads, std::vector<const char*>(kTexts));
     std::vector<std::thread> threads;
+    std::latch start(kThreads);
     const std::size_t before = tableTextsMade();
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
+            start.arrive_and_wait();
             for (int i = 0; i < kTexts; ++i) seen[t][i] = tableText(std::string_view(table.data() + 7 * i, 5)).ptr();
         });
     for (std::thread& t : threads) t.join();
@@ -75,15 +65,17 @@ TEST(TableTexts, ThreadsAskingAtOnceShareOneText) {
     EXPECT_EQ(tableTextsMade(), before + kTexts);
 }
 
-// Hosts serving devices from several threads get every variable's and menu's texts alike, made
-// once between them.
+// Hosts serving devices from several threads get every variable's, menu's, method's and
+// collection's texts alike, made once between them.
 TEST(TableTextsOnThreads, HostsOnSeveralThreadsGetTheSameTexts) {
     constexpr int kThreads = 4;
     std::vector<std::vector<const char*>> seen(kThreads);
     std::vector<std::thread> threads;
+    std::latch start(kThreads);
     for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&seen, t] {
+        threads.emplace_back([&seen, &start, t] {
             testsupport::BuiltModule<> built;
+            start.arrive_and_wait();  // every host asks for its first texts at once
             const auto keep = [&](const std::optional<CStrPP>& text) { seen[t].push_back(text ? text->ptr() : nullptr); };
             for (const dtm::ItemRow& row : dtm::kItems) {
                 if (!row.id) continue;
@@ -93,14 +85,28 @@ TEST(TableTextsOnThreads, HostsOnSeveralThreadsGetTheSameTexts) {
                     built.ac.calculateAttributes(0, &v);
                     keep(v.label());
                     keep(v.help());
-                    if (const CDDType* type = v.getTypeInfo())
+                    if (const CDDType* type = v.getTypeInfo()) {
+                        keep(type->displayFormat());
                         for (const CDDEnumerator& e : type->enumerators().items()) keep(e.getHelp());
+                    }
                 } else if (d.getKind() == ddObjectKindMenu) {
                     CDDMenu m(d);
                     built.ac.calculateAttributes(0, &m);
                     keep(m.label());
                     if (const CDDMenuItemList* entries = m.getMenuItems())
                         for (const CDDMenuItem& e : entries->items()) keep(e.description());
+                } else if (d.getKind() == ddObjectKindMethod) {
+                    CDDMethod m(d);
+                    built.ac.calculateAttributes(0, &m);
+                    keep(m.label());
+                    keep(m.help());
+                } else if (d.getKind() == ddObjectKindCollection) {
+                    CDDCollection c(d);
+                    built.ac.calculateAttributes(0, &c);
+                    for (const CDDMember& member : c.memberSet()->items()) {
+                        keep(member.getName());
+                        keep(member.getDescription());
+                    }
                 }
             }
         });
@@ -123,6 +129,27 @@ TEST_F(HandedOverTexts, ASecondRequestMakesNoText) {
     EXPECT_EQ(first->label()->ptr(), second->label()->ptr());
     EXPECT_EQ(first->help()->ptr(), second->help()->ptr());
     EXPECT_EQ(first->getTypeInfo()->displayFormat()->ptr(), second->getTypeInfo()->displayFormat()->ptr());
+}
+
+// Every request after an item's first finds its texts where the first left them: the table is
+// not asked again.
+TEST_F(HandedOverTexts, ASecondRequestAsksTheTableNothing) {
+    const std::pair<const char*, void (*)()> requests[] = {
+        {"a float variable's formats", [] { calc<CDDVariable>(Id::trans1_calibration_factor); }},
+        {"a method's label and help", [] { calc<CDDMethod>(Id::method_set); }},
+        {"a collection's members", [] { calc<CDDCollection>(Id::profil_par); }},
+        {"a procedure's message, text operand and locals",
+         [] {
+             CDDMethod method(def(Id::method_phys_factory_reset_warm));
+             ac().executeMethod(0, &method, 0, false);
+         }},
+    };
+    for (const auto& [what, request] : requests) {
+        request();
+        const std::size_t asked = tableTextRequests();
+        request();
+        EXPECT_EQ(tableTextRequests(), asked) << what;
+    }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ enum class Fault : std::uint8_t {
     EntryNotListable,    // a menu entry names an item a menu cannot list
     EntryBeforeList,     // a menu entry before menuItems()
     MemberNotCollection, // member() names no collection
+    TextNotCarried,      // a text step carries no text
 };
 
 struct StepFault {
@@ -70,6 +71,18 @@ constexpr bool needsType(Op op) {
     case Op::Default: case Op::Initial: case Op::Min: case Op::Max: case Op::DisplayFormat: case Op::EditFormat:
     case Op::PutDisplayFormat: case Op::PutEditFormat: case Op::Enumerator: case Op::Enumerators:
     case Op::BitEnumerator: case Op::BitEnumerators: case Op::Dedicated:
+        return true;
+    default: return false;
+    }
+}
+
+// The ops whose texts the step engine keeps: it counts each step's text slots from what the step
+// carries, so a text op carrying anything else would read another step's slot.
+constexpr bool takesTexts(Op op) {
+    switch (op) {
+    case Op::Label: case Op::LabelTextOnly: case Op::Help: case Op::ConstantUnit: case Op::DisplayFormat:
+    case Op::EditFormat: case Op::FormatText: case Op::Enumerator: case Op::BitEnumerator: case Op::Dedicated:
+    case Op::MemberEntry:
         return true;
     default: return false;
     }
@@ -126,6 +139,7 @@ constexpr StepFault stepFault(std::span<const Step> stream) {
         if (!isMenu && check::menuOnly(s)) return fault(Fault::MenuStepInVariable);
         if (isMenu && check::variableOnly(s)) return fault(Fault::VariableStepInMenu);
         if (!check::readsVariables(s)) return fault(Fault::ReadsNoVariable);
+        if (check::takesTexts(s.op) && s.carries != Carries::Texts) return fault(Fault::TextNotCarried);
         if (check::needsType(s.op) && !typed) return fault(Fault::TypeAttributeFirst);
         // Within a Select only a Case may follow the Select itself.
         if (depth > 0 && frames[depth - 1] == SelectFrame && s.op != Op::Case && s.op != Op::DefaultCase &&
@@ -235,6 +249,7 @@ struct CheckedSteps {
         case Fault::EntryNotListable: throw "malformed description: a menu entry names an item a menu cannot list";
         case Fault::EntryBeforeList: throw "malformed description: a menu entry before menuItems()";
         case Fault::MemberNotCollection: throw "malformed description: member() names no collection";
+        case Fault::TextNotCarried: throw "malformed description: a text step carries no text";
         }
         // clang-format on
     }

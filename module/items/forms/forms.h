@@ -12,6 +12,7 @@
 #include "items/forms/checks.h"
 #include "items/forms/procedure.h"
 #include "items/forms/steps.h"
+#include "items/forms/text_slots.h"
 
 namespace dtm::forms {
 
@@ -21,6 +22,19 @@ std::vector<ItemBinding> bindRows(std::span<const Row> rows, CalcFn calc, ExecFn
     std::vector<ItemBinding> bindings;
     bindings.reserve(rows.size());
     for (const Row& r : rows) bindings.push_back({num(r.id), calc, exec, &r});
+    return bindings;
+}
+
+// The same for rows with texts: each binding points to its row's RowWithTexts, with the slots
+// slotsOf(row) makes.
+template <class Row>
+std::vector<ItemBinding> bindRowsWithTexts(std::span<const Row> rows, TextSlots (*slotsOf)(const Row&), CalcFn calc,
+                                           ExecFn exec = nullptr) {
+    std::vector<ItemBinding> bindings = bindRows(rows, calc, exec);
+    for (ItemBinding& b : bindings) {
+        const Row& r = *static_cast<const Row*>(b.row);
+        b.row = keepRow(&r, slotsOf(r));
+    }
     return bindings;
 }
 
@@ -177,7 +191,13 @@ constexpr bool methodRowsFit(std::span<const MethodRow> rows) {
 }
 
 using MethodRows = CheckedRows<MethodRow, methodRowsFit>;
+// Each method's binding points to its RowWithTexts (methodTexts).
 std::vector<ItemBinding> bindMethods(MethodRows rows);
+
+// The slots of a method row's texts: its own (label, help, then its locals' names), then its
+// statements'.
+enum MethodText : std::size_t { MethodLabel, MethodHelp, FirstLocalName };
+TextSlots methodTexts(const MethodRow& row);
 
 // The thrown abort: leaves the statements of a body at once.
 struct MethodAborted {
@@ -233,10 +253,11 @@ private:
 };
 
 // The frame of every procedure: services, begin, the row's statements, abort handler, tail.
+// `texts` are the row's (methodTexts); a row run without them asks the text table each time.
 DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
-                 const MethodRow& row);
+                 const MethodRow& row, TextSlots texts = {});
 
 // Runs the row's statement stream (procedure.h).
-void runProcedureSteps(MethodRun& run, const MethodRow& row);
+void runProcedureSteps(MethodRun& run, const MethodRow& row, TextSlots texts);
 
 }  // namespace dtm::forms

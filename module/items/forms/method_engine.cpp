@@ -1,7 +1,6 @@
 // Method attributes and the run protocol every procedure follows.
 #include <memory>
 
-#include "frame/table_texts.h"
 #include "items/forms/forms.h"
 
 namespace dtm::forms {
@@ -121,7 +120,7 @@ void attempt(Op op) noexcept {
 }  // namespace
 
 DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
-                 const MethodRow& row) {
+                 const MethodRow& row, TextSlots texts) {
     HostContext& host = answered(ac.host());
     // Owned by the run; released however the run ends. Without one nothing runs.
     std::unique_ptr<MethodServices> services(host.createMethodServices(context));
@@ -129,7 +128,7 @@ DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DD
     MethodRun run(ac, context, method, callArgument, suppressAbort, services.get());
     try {
         services->beginMethod(context, &host, method->getcDefinition(), callArgument);
-        runProcedureSteps(run, row);
+        runProcedureSteps(run, row, texts);
     } catch (const MethodAborted&) {
         attempt([&] { services->putMethodResult(-2); });
     } catch (...) {
@@ -145,10 +144,11 @@ DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DD
 namespace {
 
 CDDObject* calcMethod(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
-    const auto& row = *static_cast<const MethodRow*>(rowPtr);
+    const auto& bound = *static_cast<const RowWithTexts*>(rowPtr);
+    const auto& row = bound.as<MethodRow>();
     auto* method = static_cast<CDDMethod*>(object);
-    method->putLabel(tableText(row.label));
-    if (row.hasHelp) method->putHelp(tableText(row.help));
+    method->putLabel(bound.texts.own(MethodLabel, row.label));
+    if (row.hasHelp) method->putHelp(bound.texts.own(MethodHelp, row.help));
     resetMethodClass(method->getClass());
     method->getClass()->putClassInfo(row.classBit, true);
     method->putAccess(row.access);
@@ -159,12 +159,14 @@ CDDObject* calcMethod(AttributeCalculation& ac, DDLong context, CDDObject* objec
 
 DDLong execMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
                   const void* rowPtr) {
-    const auto& row = *static_cast<const MethodRow*>(rowPtr);
-    return runMethod(ac, context, method, callArgument, suppressAbort, row);
+    const auto& bound = *static_cast<const RowWithTexts*>(rowPtr);
+    return runMethod(ac, context, method, callArgument, suppressAbort, bound.as<MethodRow>(), bound.texts);
 }
 
 }  // namespace
 
-std::vector<ItemBinding> bindMethods(MethodRows rows) { return bindRows(rows.rows, calcMethod, execMethod); }
+std::vector<ItemBinding> bindMethods(MethodRows rows) {
+    return bindRowsWithTexts(rows.rows, methodTexts, calcMethod, execMethod);
+}
 
 }  // namespace dtm::forms

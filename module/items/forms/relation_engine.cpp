@@ -1,6 +1,5 @@
 // The relation forms: a unit relation names its unit variable (fixed, or chosen by a selector's
 // current value) and a new reread set; the refresh relation its reread and changed sets.
-#include "frame/table_texts.h"
 #include "items/forms/forms.h"
 
 namespace dtm::forms {
@@ -44,17 +43,26 @@ CDDObject* calcRefresh(AttributeCalculation& ac, DDLong, CDDObject* object, cons
     return relation;
 }
 
+// A member's texts: its name, description and help.
+enum MemberText : std::size_t { MemberName, MemberDescription, MemberHelp, kMemberTexts };
+
+TextSlots collectionTexts(const CollectionRow& row) {
+    return TextSlots::make(row.members, [](const Member&) { return std::size_t{kMemberTexts}; });
+}
+
 CDDObject* calcCollection(AttributeCalculation& ac, DDLong, CDDObject* object, const void* rowPtr) {
-    const auto& row = *static_cast<const CollectionRow*>(rowPtr);
+    const auto& bound = *static_cast<const RowWithTexts*>(rowPtr);
+    const auto& row = bound.as<CollectionRow>();
     auto* collection = static_cast<CDDCollection*>(object);
     collection->putLabel(CStrPP());
     collection->setMemberSet(new CDDMemberSet);
     collection->getMemberSet()->reserve(row.members.size());
-    for (const Member& m : row.members) {
-        CDDMember member(tableText(m.name));
+    for (std::size_t i = 0; i < row.members.size(); ++i) {
+        const Member& m = row.members[i];
+        CDDMember member(bound.texts.text(i, MemberName, m.name));
         member.putDefinition(ac.definition(m.item));
-        member.putDescription(tableText(m.description));
-        member.putHelp(tableText(m.help));
+        member.putDescription(bound.texts.text(i, MemberDescription, m.description));
+        member.putHelp(bound.texts.text(i, MemberHelp, m.help));
         collection->getMemberSet()->Add(std::move(member));
     }
     collection->putAttributesAvailable(true);
@@ -68,7 +76,7 @@ std::vector<ItemBinding> bindRefreshes(CheckedRows<RefreshRow, checkRefreshes> r
     return bindRows(rows.rows, calcRefresh);
 }
 std::vector<ItemBinding> bindCollections(CheckedRows<CollectionRow, checkCollections> rows) {
-    return bindRows(rows.rows, calcCollection);
+    return bindRowsWithTexts(rows.rows, collectionTexts, calcCollection);
 }
 
 }  // namespace dtm::forms

@@ -1,19 +1,16 @@
 // Runs the step stream of one variable or menu against its library object and the host.
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
 
 #include "frame/lasting.h"
-#include "frame/table_texts.h"
 #include "items/forms/forms.h"
+#include "items/forms/text_slots.h"
 
 namespace dtm::forms {
 
 namespace {
-
-using TextSlot = std::atomic<const CStrPP*>;
 
 // An item's steps, with the most entries each of its lists can get (entries under conditions
 // count as if every branch ran), so that each list is built at its final size.
@@ -22,28 +19,31 @@ struct ItemSteps {
     const Step* end;
     bool menu;  // else a variable
     std::uint16_t enumerators = 0, bitEnumerators = 0, dedicatedValues = 0, menuEntries = 0;
-    // Where each step's texts are kept once the table has handed them over (see textsOf).
-    const std::uint32_t* firstSlot = nullptr;  // per step from begin
-    TextSlot* slots = nullptr;
+    TextSlots texts;  // per step from begin (see textsOf)
 };
 
+// The format a number type starts with; none for other types.
+std::string_view numberFormat(const Step& s) {
+    switch (static_cast<enumDDVariableType>(s.a)) {
+    case ddVariableTypeFloat: return "%G"sv;
+    case ddVariableTypeInteger: return "%d"sv;
+    case ddVariableTypeUnsigned: return "%u"sv;
+    default: return {};
+    }
+}
+
 // The texts a step carries: two per row of a list (its description and help), else its text
-// and its second text.
+// and its second text; a number type its format.
 std::size_t textsOf(const Step& s) {
+    if (s.op == Op::Type) return numberFormat(s).empty() ? 0 : 1;
     if (s.carries == Carries::Rows) return 2 * s.list().size();
     return s.carries == Carries::Texts ? 2 : 0;
 }
 std::string_view textOf(const Step& s, std::size_t which) {
+    if (s.op == Op::Type) return numberFormat(s);
     if (s.carries == Carries::Rows) return which % 2 ? s.list()[which / 2].help : s.list()[which / 2].description;
     return which ? s.text2() : s.text();
 }
-
-// One stream's items, and the slots that keep its texts.
-struct StreamSteps {
-    std::vector<ItemSteps> items;
-    std::vector<std::uint32_t> firstSlot;  // per step of the stream
-    std::unique_ptr<TextSlot[]> slots;     // empty until a request asks for the text
-};
 
 ItemSteps itemSteps(std::span<const Step> steps, bool menu) {
     std::size_t enumerators = 0, bitEnumerators = 0, dedicatedValues = 0, menuEntries = 0;
@@ -102,16 +102,9 @@ private:
 
     bool compare(const Step& s) { return reader_.compare({s.id, static_cast<Cmp>(s.a), s.value()}); }
 
-    // The step's text number `which` (see textsOf), as the table hands it over; the slot keeps
-    // it for the item's next requests, so that those look nothing up.
+    // The step's text number `which` (see textsOf).
     const CStrPP& text(const Step& s, std::size_t which = 0) {
-        TextSlot& slot = item_.slots[item_.firstSlot[&s - item_.begin] + which];
-        const CStrPP* kept = slot.load(std::memory_order_acquire);
-        if (!kept) {
-            kept = &tableText(textOf(s, which));
-            slot.store(kept, std::memory_order_release);
-        }
-        return *kept;
+        return item_.texts.text(static_cast<std::size_t>(&s - item_.begin), which, [&] { return textOf(s, which); });
     }
 
     // The entries of the action list that begins before p, under conditions or not.
@@ -195,12 +188,8 @@ private:
         const auto code = static_cast<enumDDVariableType>(s.a);
         variable_->setTypeInfo(new CDDType(code));
         if (code != ddVariableTypeFloat && code != ddVariableTypeTimeStamp) type()->putSize(s.n);
-        const char* numberFormat = code == ddVariableTypeFloat     ? "%G"
-                                   : code == ddVariableTypeInteger ? "%d"
-                                   : code == ddVariableTypeUnsigned ? "%u"
-                                                                    : nullptr;
-        if (numberFormat) {
-            const CStrPP& format = tableText(numberFormat);
+        if (!numberFormat(s).empty()) {
+            const CStrPP& format = text(s);
             type()->putScalingFactor(1.0);
             type()->putDisplayFormat(format);
             type()->putEditFormat(format);
@@ -390,30 +379,23 @@ CDDObject* calcSteps(AttributeCalculation& ac, DDLong context, CDDObject* object
 
 std::vector<ItemBinding> bindSteps(CheckedSteps checked) {
     const std::span<const Step> stream = checked.steps;
-    // The items and their text slots live as long as the callback table; one entry per stream.
-    static Lasting<std::deque<StreamSteps>> storage([] { return std::deque<StreamSteps>(); });
-    StreamSteps& kept = storage.get().emplace_back();
-    kept.firstSlot.reserve(stream.size());
-    std::size_t slots = 0;
-    for (const Step& s : stream) {
-        kept.firstSlot.push_back(static_cast<std::uint32_t>(slots));
-        slots += textsOf(s);
-    }
-    kept.slots = std::make_unique<TextSlot[]>(slots);
+    // The items live as long as the callback table; one list per stream.
+    static Lasting<std::deque<std::vector<ItemSteps>>> storage([] { return std::deque<std::vector<ItemSteps>>(); });
+    std::vector<ItemSteps>& items = storage.get().emplace_back();
+    const TextSlots texts = TextSlots::make(stream, textsOf);
     for (std::size_t i = 0; i < stream.size(); ++i) {
         if (stream[i].op != Op::Item) continue;
         std::size_t j = i + 1;
         while (j < stream.size() && stream[j].op != Op::Item) ++j;
         ItemSteps item = itemSteps(stream.subspan(i + 1, j - i - 1), itemKind(num(stream[i].id)) == ItemKind::Menu);
-        item.firstSlot = kept.firstSlot.data() + i + 1;
-        item.slots = kept.slots.get();
-        kept.items.push_back(item);
+        item.texts = texts.from(i + 1);
+        items.push_back(item);
     }
     std::vector<ItemBinding> bindings;
-    bindings.reserve(kept.items.size());
+    bindings.reserve(items.size());
     std::size_t k = 0;
     for (const Step& s : stream)
-        if (s.op == Op::Item) bindings.push_back({num(s.id), calcSteps, nullptr, &kept.items[k++]});
+        if (s.op == Op::Item) bindings.push_back({num(s.id), calcSteps, nullptr, &items[k++]});
     return bindings;
 }
 

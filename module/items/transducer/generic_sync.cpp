@@ -48,7 +48,8 @@ constexpr ProcStep kAbortAtOnce[] = {abortAtOnce()};
 template <class Operand>
 DDLong execWithNamedParameters(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument,
                                bool suppressAbort, const void* rowPtr) {
-    const auto& row = *static_cast<const MethodRow*>(rowPtr);
+    const auto& bound = *static_cast<const RowWithTexts*>(rowPtr);
+    const auto& row = bound.as<MethodRow>();
     // The object answers its definition anew at each ask; one that has gone fails the request.
     const CDDNamedVariantList& parameters = answered(method->getcDefinition()).getNamedParameters();
     if (!usable(parameters)) {
@@ -61,7 +62,7 @@ DDLong execWithNamedParameters(AttributeCalculation& ac, DDLong context, CDDMeth
     const CDDNamedVariant* first = parameters.getBegin();
     [[maybe_unused]] const Operand a = resolve<Operand>(ac, context, *first);
     [[maybe_unused]] const Operand b = resolve<Operand>(ac, context, *parameters.getNext(first));
-    return runMethod(ac, context, method, callArgument, suppressAbort, row);
+    return runMethod(ac, context, method, callArgument, suppressAbort, row, bound.texts);
 }
 
 // clang-format off
