@@ -1,5 +1,6 @@
 // Requests of any kind against the module, from a host whose every answer the input chooses:
-// attribute calculation, validity and method runs for any id and any object class, values of
+// attribute calculation, validity and method runs for any id and any object class, through the
+// entry of the object's class or of its definition's kind (whatever the object), values of
 // any kind (strings and empty values where numbers are expected), null answers, and objects
 // whose definition goes away.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -179,14 +180,16 @@ private:
 std::unique_ptr<CDDObject> makeObject(FuzzedDataProvider& in, FuzzHost& host) {
     const DDLong id = in.ConsumeBool() ? in.ConsumeIntegralInRange<DDLong>(1, dtm::kMaxItemId)
                                        : in.ConsumeIntegral<DDLong>();
-    // Mostly the item's own class, as hosts ask; the rest any class, any kind, any name.
+    // Mostly the item's own class, as hosts ask; the rest any class, on the item's own definition
+    // (its kind picks its own entry for an object of another class) or any kind and name.
     const int shape = in.ConsumeIntegralInRange(0, 24);
-    if (shape == 0 || shape > 12) {
-        const auto it = host.prototypes.find(id);
-        if (it != host.prototypes.end()) return std::unique_ptr<CDDObject>(it->second->clone());
-    }
-    const auto kind = static_cast<enumDDObjectKind>(in.ConsumeIntegralInRange(0, 18));
-    const CDDDefinition d(id, CStrPP(in.ConsumeRandomLengthString(24)), kind);
+    const auto it = host.prototypes.find(id);
+    if ((shape == 0 || shape > 12) && it != host.prototypes.end())
+        return std::unique_ptr<CDDObject>(it->second->clone());
+    const bool itemsOwn = it != host.prototypes.end() && in.ConsumeBool();
+    const CDDDefinition d = itemsOwn ? it->second->getDefinition()
+                                     : CDDDefinition(id, CStrPP(in.ConsumeRandomLengthString(24)),
+                                                     static_cast<enumDDObjectKind>(in.ConsumeIntegralInRange(0, 18)));
     switch (shape) {
     case 1: return std::make_unique<CDDCommand>(d);
     case 2: return std::make_unique<CDDMenu>(d);
@@ -208,18 +211,26 @@ std::unique_ptr<CDDObject> makeObject(FuzzedDataProvider& in, FuzzHost& host) {
     }
 }
 
-// The request by the object's own class, as a host calls it.
-void calculate(AttributeCalculationBase& m, DDLong context, CDDObject* o) {
-    if (auto* x = dynamic_cast<CDDVariable*>(o)) m.calculateAttributes(context, x);
-    else if (auto* x = dynamic_cast<CDDCommand*>(o)) m.calculateAttributes(context, x);
-    else if (auto* x = dynamic_cast<CDDMenu*>(o)) m.calculateAttributes(context, x);
-    else if (auto* x = dynamic_cast<CDDMethod*>(o)) m.calculateAttributes(context, x);
-    else if (auto* x = dynamic_cast<CDDCollection*>(o)) m.calculateAttributes(context, x);
-    else if (auto* x = dynamic_cast<CDDUnit*>(o)) m.calculateAttributes(context, x);
-    else if (auto* x = dynamic_cast<CDDRefresh*>(o)) m.calculateAttributes(context, x);
-    else if (auto* x = dynamic_cast<CDDBlock*>(o)) m.calculateAttributes(context, x);
-    else if (auto* x = dynamic_cast<CDDRecord*>(o)) m.calculateAttributes(context, x);
-    else if (auto* x = dynamic_cast<CDDArray*>(o)) m.calculateAttributes(context, x);
+// The object as a host hands it to the entry of class C: picked by the object's own class, or
+// by the definition's kind and cast whatever the object is. Every item class of the library
+// begins with its CDDObject, so the cast keeps the address.
+template <class C>
+C* handedAs(CDDObject* o, bool byKind, enumDDObjectKind kind) {
+    if (!byKind) return dynamic_cast<C*>(o);
+    return o->getDefinition().getKind() == kind ? reinterpret_cast<C*>(o) : nullptr;
+}
+
+void calculate(AttributeCalculationBase& m, DDLong context, CDDObject* o, bool byKind) {
+    if (auto* x = handedAs<CDDVariable>(o, byKind, ddObjectKindVariable)) m.calculateAttributes(context, x);
+    else if (auto* x = handedAs<CDDCommand>(o, byKind, ddObjectKindCommand)) m.calculateAttributes(context, x);
+    else if (auto* x = handedAs<CDDMenu>(o, byKind, ddObjectKindMenu)) m.calculateAttributes(context, x);
+    else if (auto* x = handedAs<CDDMethod>(o, byKind, ddObjectKindMethod)) m.calculateAttributes(context, x);
+    else if (auto* x = handedAs<CDDCollection>(o, byKind, ddObjectKindCollection)) m.calculateAttributes(context, x);
+    else if (auto* x = handedAs<CDDUnit>(o, byKind, ddObjectKindUnit)) m.calculateAttributes(context, x);
+    else if (auto* x = handedAs<CDDRefresh>(o, byKind, ddObjectKindRefresh)) m.calculateAttributes(context, x);
+    else if (auto* x = handedAs<CDDBlock>(o, byKind, ddObjectKindBlock)) m.calculateAttributes(context, x);
+    else if (auto* x = handedAs<CDDRecord>(o, byKind, ddObjectKindRecord)) m.calculateAttributes(context, x);
+    else if (auto* x = handedAs<CDDArray>(o, byKind, ddObjectKindArray)) m.calculateAttributes(context, x);
     else m.calculateAttributes(context, o);
 }
 
@@ -235,20 +246,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int op = in.ConsumeIntegralInRange(0, 6);
         const DDLong context = in.ConsumeBool() ? 0 : in.ConsumeIntegral<DDLong>();
         std::unique_ptr<CDDObject> object = makeObject(in, m.host);
+        CDDObject* o = object.get();
+        const bool byKind = in.ConsumeBool();
         switch (op) {
         case 0:
-        case 1: calculate(calc, context, object.get()); break;
+        case 1: calculate(calc, context, o, byKind); break;
         case 2:
-            if (auto* v = dynamic_cast<CDDVariable*>(object.get())) calc.calcVariableValidity(context, v);
+            if (auto* v = handedAs<CDDVariable>(o, byKind, ddObjectKindVariable)) calc.calcVariableValidity(context, v);
             break;
         case 3:
-            if (auto* v = dynamic_cast<CDDMenu*>(object.get())) calc.calcMenuValidity(context, v);
+            if (auto* v = handedAs<CDDMenu>(o, byKind, ddObjectKindMenu)) calc.calcMenuValidity(context, v);
             break;
         case 4:
-            if (auto* v = dynamic_cast<CDDMethod*>(object.get())) calc.calcMethodValidity(context, v);
+            if (auto* v = handedAs<CDDMethod>(o, byKind, ddObjectKindMethod)) calc.calcMethodValidity(context, v);
             break;
         case 5:
-            if (auto* v = dynamic_cast<CDDMethod*>(object.get()))
+            if (auto* v = handedAs<CDDMethod>(o, byKind, ddObjectKindMethod))
                 calc.executeMethod(context, v, in.ConsumeIntegral<DDLong>(), in.ConsumeBool());
             break;
         default: calc.calculateAttributes(context, static_cast<CDDPersistent*>(object.get())); break;

@@ -1,5 +1,7 @@
 #include "frame/attribute_calculation.h"
 
+#include <typeinfo>
+
 #include "frame/helpers.h"
 #include "frame/lasting.h"
 #include "validity/validity.h"
@@ -10,17 +12,24 @@ namespace {
 
 constexpr const char* kReportPrefix = ":   0,  0 : ";
 
+// The library defines each class's type information once, so an object of exactly the class is
+// told by one comparison; a host's own class derived from it takes the full check.
+template <class C>
+bool isObjectOf(const CDDObject& object) {
+    return &typeid(object) == &typeid(C) || dynamic_cast<const C*>(&object);
+}
+
 // The engines fill the object as their item's class; an object of another class is left alone.
-bool isObjectOfKind(CDDObject* object, ItemKind kind) {
+bool isObjectOfKind(const CDDObject& object, ItemKind kind) {
     switch (kind) {
-    case ItemKind::Block: return dynamic_cast<CDDBlock*>(object);
-    case ItemKind::Variable: return dynamic_cast<CDDVariable*>(object);
-    case ItemKind::Command: return dynamic_cast<CDDCommand*>(object);
-    case ItemKind::Menu: return dynamic_cast<CDDMenu*>(object);
-    case ItemKind::Method: return dynamic_cast<CDDMethod*>(object);
-    case ItemKind::Collection: return dynamic_cast<CDDCollection*>(object);
-    case ItemKind::Unit: return dynamic_cast<CDDUnit*>(object);
-    case ItemKind::Refresh: return dynamic_cast<CDDRefresh*>(object);
+    case ItemKind::Block: return isObjectOf<CDDBlock>(object);
+    case ItemKind::Variable: return isObjectOf<CDDVariable>(object);
+    case ItemKind::Command: return isObjectOf<CDDCommand>(object);
+    case ItemKind::Menu: return isObjectOf<CDDMenu>(object);
+    case ItemKind::Method: return isObjectOf<CDDMethod>(object);
+    case ItemKind::Collection: return isObjectOf<CDDCollection>(object);
+    case ItemKind::Unit: return isObjectOf<CDDUnit>(object);
+    case ItemKind::Refresh: return isObjectOf<CDDRefresh>(object);
     case ItemKind::None: break;
     }
     return false;
@@ -69,31 +78,31 @@ const std::vector<CDDDefinition>& AttributeCalculation::definitions() {
     return table.get();
 }
 
-CDDObject* AttributeCalculation::calculate(DDLong context, CDDObject* object, ItemKind declared) {
+void AttributeCalculation::calculate(DDLong context, CDDObject* object) {
     const CDDDefinition* def = object ? object->getcDefinition() : nullptr;
-    // Ids outside the catalogue, objects without a definition, and requests without a host or a
-    // catalogue, are answered like a negative id: item functions need all of them.
-    if (!def || !isItemId(def->getID()) || !servesRequests()) return object;
-    if (const ItemKind kind = itemKind(def->getID()); kind != declared && !isObjectOfKind(object, kind)) return object;
+    // Ids outside the catalogue, objects without a definition or of another class than their
+    // item's, and requests without a host or a catalogue, are answered like a negative id: item
+    // functions need all of them.
+    if (!def || !isItemId(def->getID()) || !servesRequests() || !isObjectOfKind(*object, itemKind(def->getID())))
+        return;
     const ItemBinding& b = callbacks()[static_cast<std::size_t>(def->getID())];
     // Every item is bound (the dispatch tests walk the catalogue); a lost binding must still
     // not bring the host down.
     if (!b.calc) {
         object->putAttributesAvailable(false);
-        return object;
+        return;
     }
     try {
-        return b.calc(*this, context, object, b.row);
+        b.calc(*this, context, object, b.row);
     } catch (const HostAnswerMissing&) {
         // Partly filled from what the host did answer: not to be used.
         object->putAttributesAvailable(false);
-        return object;
     }
 }
 
 CDDPersistent* AttributeCalculation::calculateAttributes(DDLong context, CDDPersistent* object) {
-    auto* item = dynamic_cast<CDDObject*>(object);
-    return item ? calculate(context, item, ItemKind::None) : object;
+    if (auto* item = dynamic_cast<CDDObject*>(object)) calculate(context, item);
+    return object;
 }
 
 // A host without a log, or one that has detached itself, is not told.
@@ -107,7 +116,7 @@ bool AttributeCalculation::validity(DDLong context, CDDObject* object, ItemKind 
     if (!def) return false;
     const DDLong id = def->getID();
     if (id < 0 || !servesRequests()) return false;
-    if (itemKind(id) != kind) {
+    if (itemKind(id) != kind || !isObjectOfKind(*object, kind)) {
         const CStrPP withMessage = concatStrings(CStrPP(kReportPrefix), CStrPP(message));
         // The name comes from the object's definition asked again, as the host may answer anew.
         const CDDDefinition* again = object->getcDefinition();
@@ -135,11 +144,13 @@ bool AttributeCalculation::calcMenuValidity(DDLong context, CDDMenu* menu) {
 }
 
 DDLong AttributeCalculation::executeMethod(DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort) {
-    const CDDDefinition* def = method ? method->getcDefinition() : nullptr;
+    // Used as a library object until its class is checked: a host may cast another class to a method.
+    const CDDObject* object = method;
+    const CDDDefinition* def = object ? object->getcDefinition() : nullptr;
     if (!def) return -1;
     const DDLong id = def->getID();
     if (id < 0 || !servesRequests()) return -1;
-    if (itemKind(id) != ItemKind::Method) {
+    if (itemKind(id) != ItemKind::Method || !isObjectOfKind(*object, ItemKind::Method)) {
         reportFailure(CStrPP(":   0,  0 : illegal method ID (execute)"));
         return -1;
     }

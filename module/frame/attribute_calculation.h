@@ -21,19 +21,6 @@ T& answered(T* answer) {
     return *answer;
 }
 
-// The item kind whose objects a request's static type guarantees; None where it guarantees
-// none (the generic requests, and the classes no item of this module has).
-template <class T>
-inline constexpr ItemKind kKindOfClass = ItemKind::None;
-template <> inline constexpr ItemKind kKindOfClass<CDDBlock> = ItemKind::Block;
-template <> inline constexpr ItemKind kKindOfClass<CDDVariable> = ItemKind::Variable;
-template <> inline constexpr ItemKind kKindOfClass<CDDCommand> = ItemKind::Command;
-template <> inline constexpr ItemKind kKindOfClass<CDDMenu> = ItemKind::Menu;
-template <> inline constexpr ItemKind kKindOfClass<CDDMethod> = ItemKind::Method;
-template <> inline constexpr ItemKind kKindOfClass<CDDCollection> = ItemKind::Collection;
-template <> inline constexpr ItemKind kKindOfClass<CDDUnit> = ItemKind::Unit;
-template <> inline constexpr ItemKind kKindOfClass<CDDRefresh> = ItemKind::Refresh;
-
 class AttributeCalculation final : public AttributeCalculationBase {
 public:
     AttributeCalculation();
@@ -86,13 +73,14 @@ public:
     void stillBuilding() const;
 
 private:
+    // The object goes back as it came: one that was refused may not be of the entry's class.
     template <class T>
     T* dispatch(DDLong context, T* object) {
-        return static_cast<T*>(calculate(context, object, kKindOfClass<T>));
+        calculate(context, object);
+        return object;
     }
     bool servesRequests() const { return host_ && built_; }
-    // An object handed over as the class of its item's kind needs no check of its class.
-    CDDObject* calculate(DDLong context, CDDObject* object, ItemKind declared);
+    void calculate(DDLong context, CDDObject* object);
     bool validity(DDLong context, CDDObject* object, ItemKind kind, const char* message);
     // Every item's callbacks and definition by id: the same for every object, made once.
     static const std::array<ItemBinding, kTableSize>& callbacks();

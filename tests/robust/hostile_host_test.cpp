@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "built_module.h"
@@ -33,16 +34,21 @@ std::vector<std::string> opsOf(const std::vector<refhost::Call>& calls) {
     return ops;
 }
 
+template <class C>
+using LibraryClass = C;
+
+// An object of the kind's class, or of Class<kind's class> (a host's own class derived from it).
+template <template <class> class Class = LibraryClass>
 std::unique_ptr<CDDObject> objectOf(ItemKind kind, const CDDDefinition& d) {
     switch (kind) {
-    case ItemKind::Block: return std::make_unique<CDDBlock>(d, ddBlockKind0);
-    case ItemKind::Variable: return std::make_unique<CDDVariable>(d);
-    case ItemKind::Command: return std::make_unique<CDDCommand>(d);
-    case ItemKind::Menu: return std::make_unique<CDDMenu>(d);
-    case ItemKind::Method: return std::make_unique<CDDMethod>(d);
-    case ItemKind::Collection: return std::make_unique<CDDCollection>(d);
-    case ItemKind::Unit: return std::make_unique<CDDUnit>(d);
-    case ItemKind::Refresh: return std::make_unique<CDDRefresh>(d);
+    case ItemKind::Block: return std::make_unique<Class<CDDBlock>>(d, ddBlockKind0);
+    case ItemKind::Variable: return std::make_unique<Class<CDDVariable>>(d);
+    case ItemKind::Command: return std::make_unique<Class<CDDCommand>>(d);
+    case ItemKind::Menu: return std::make_unique<Class<CDDMenu>>(d);
+    case ItemKind::Method: return std::make_unique<Class<CDDMethod>>(d);
+    case ItemKind::Collection: return std::make_unique<Class<CDDCollection>>(d);
+    case ItemKind::Unit: return std::make_unique<Class<CDDUnit>>(d);
+    case ItemKind::Refresh: return std::make_unique<Class<CDDRefresh>>(d);
     case ItemKind::None: break;
     }
     return nullptr;
@@ -167,6 +173,130 @@ TEST_F(Hostile, EveryMethodRequestSurvivesADefinitionThatGoes) {
         }
     }
 }
+
+// ---- objects of another class than their item's, handed in through the item's entry ----
+
+// A host that picks the entry by the definition's kind casts whatever object it holds. Every
+// item class of the library begins with its CDDObject, so the cast keeps the address.
+template <class C>
+C* castByHost(CDDObject* object) {
+    return reinterpret_cast<C*>(object);
+}
+
+// One typed entry's answer: a calculate entry's is whether the object came back.
+using EntryCall = DDLong (*)(AttributeCalculationBase&, CDDObject*);
+
+template <class C>
+DDLong calculateAs(AttributeCalculationBase& module, CDDObject* object) {
+    C* passed = castByHost<C>(object);
+    return module.calculateAttributes(kContext, passed) == passed;
+}
+DDLong variableValidity(AttributeCalculationBase& module, CDDObject* object) {
+    return module.calcVariableValidity(kContext, castByHost<CDDVariable>(object));
+}
+DDLong menuValidity(AttributeCalculationBase& module, CDDObject* object) {
+    return module.calcMenuValidity(kContext, castByHost<CDDMenu>(object));
+}
+DDLong methodValidity(AttributeCalculationBase& module, CDDObject* object) {
+    return module.calcMethodValidity(kContext, castByHost<CDDMethod>(object));
+}
+DDLong execute(AttributeCalculationBase& module, CDDObject* object) {
+    return module.executeMethod(kContext, castByHost<CDDMethod>(object), 0, false);
+}
+
+struct EntryCase {
+    const char* name;
+    Id item;  // of the entry's kind
+    EntryCall call;
+    DDLong refused;                // the answer to an item of another kind
+    std::vector<std::string> log;  // the report of an item of another kind, if any
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+class HostileEntry : public Hostile, public testing::WithParamInterface<EntryCase> {
+protected:
+    struct Answer {
+        DDLong answer;
+        bool available;
+        std::vector<refhost::Call> transcript;
+        std::vector<std::string> log;
+    };
+    Answer ask(CDDObject* object) {
+        HostileHost& host = arm(Fault::None);
+        host.log.clear();
+        const DDLong answer = GetParam().call(m_.ac, object);
+        return {answer, object->getAttributesAvailable(), host.transcript, host.log};
+    }
+};
+
+// The item's description cannot be applied to an object of another class: it is refused as an
+// item of another kind is, and nothing is written into it.
+TEST_P(HostileEntry, RefusesAnObjectOfAnotherClassAsAnItemOfAnotherKind) {
+    const EntryCase& c = GetParam();
+    const ItemKind own = dtm::itemKind(dtm::num(c.item));
+    // The entry's own class for an item of another kind, named as this item so that a report reads alike.
+    const CDDDefinition& other = def(own == ItemKind::Variable ? Id::Page_display_trans1 : Id::trans1_calibration_factor);
+    const CDDDefinition otherKind(other.getID(), def(c.item).getName(), other.getKind());
+    const Answer wrongKind = ask(objectOf(own, otherKind).get());
+    EXPECT_EQ(wrongKind.answer, c.refused);
+    EXPECT_EQ(wrongKind.log, c.log);
+
+    std::vector<std::unique_ptr<CDDObject>> foreign;
+    for (ItemKind kind : {ItemKind::Block, ItemKind::Variable, ItemKind::Command, ItemKind::Menu, ItemKind::Method,
+                          ItemKind::Collection, ItemKind::Unit, ItemKind::Refresh})
+        if (kind != own) foreign.push_back(objectOf(kind, def(c.item)));
+    foreign.push_back(std::make_unique<CDDRecord>(def(c.item)));  // the class of no item
+    for (const std::unique_ptr<CDDObject>& object : foreign) {
+        const Answer a = ask(object.get());
+        const std::string as = typeid(*object).name();
+        EXPECT_EQ(a.answer, wrongKind.answer) << as;
+        EXPECT_FALSE(a.available) << as;
+        EXPECT_EQ(a.transcript, wrongKind.transcript) << as;
+        EXPECT_EQ(a.log, wrongKind.log) << as;
+    }
+}
+
+template <class Base>
+class HostClass : public Base {
+public:
+    using Base::Base;
+    int hostsOwn = 0;
+};
+
+// A host's own class derived from the item's class is served as the library's class is.
+TEST_P(HostileEntry, ServesAHostClassDerivedFromTheItemsClass) {
+    const ItemKind kind = dtm::itemKind(dtm::num(GetParam().item));
+    const Answer library = ask(objectOf(kind, def(GetParam().item)).get());
+    const Answer host = ask(objectOf<HostClass>(kind, def(GetParam().item)).get());
+    EXPECT_TRUE(library.log.empty());
+    EXPECT_EQ(host.answer, library.answer);
+    EXPECT_EQ(host.available, library.available);
+    EXPECT_EQ(host.transcript, library.transcript);
+    EXPECT_TRUE(host.log.empty());
+}
+
+const std::string kReport = ":   0,  0 : ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, HostileEntry,
+    testing::Values(
+        EntryCase{"Variable", Id::trans1_calibration_factor, calculateAs<CDDVariable>, 1, {}},
+        EntryCase{"Command", Id::read__TRV__software_rev, calculateAs<CDDCommand>, 1, {}},
+        EntryCase{"Menu", Id::Page_display_trans1, calculateAs<CDDMenu>, 1, {}},
+        EntryCase{"Method", Id::std_Save, calculateAs<CDDMethod>, 1, {}},
+        EntryCase{"Collection", Id::func1, calculateAs<CDDCollection>, 1, {}},
+        EntryCase{"Unit", Id::TB_NOMINAL_SIZE_UNITS, calculateAs<CDDUnit>, 1, {}},
+        EntryCase{"Refresh", Id::CR_1940_Tot2, calculateAs<CDDRefresh>, 1, {}},
+        EntryCase{"Block", Id::transducer_block_1, calculateAs<CDDBlock>, 1, {}},
+        EntryCase{"VariableValidity", Id::trans1_calibration_factor, variableValidity, false,
+                  {kReport + "illegal object ID (calculate Variable validity) for object trans1_calibration_factor"}},
+        EntryCase{"MenuValidity", Id::Page_display_trans1, menuValidity, false,
+                  {kReport + "illegal object ID (calculate Menu validity) for object Page_display_trans1"}},
+        EntryCase{"MethodValidity", Id::std_Save, methodValidity, false,
+                  {kReport + "illegal object ID (calculate Method validity) for object std_Save"}},
+        EntryCase{"Execute", Id::std_Save, execute, -1, {kReport + "illegal method ID (execute)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the host answers nothing ----
 
