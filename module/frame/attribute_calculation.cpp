@@ -1,5 +1,6 @@
 #include "frame/attribute_calculation.h"
 
+#include <type_traits>
 #include <typeinfo>
 
 #include "frame/helpers.h"
@@ -19,20 +20,27 @@ bool isObjectOf(const CDDObject& object) {
     return &typeid(object) == &typeid(C) || dynamic_cast<const C*>(&object);
 }
 
-// The engines fill the object as their item's class; an object of another class is left alone.
-bool isObjectOfKind(const CDDObject& object, ItemKind kind) {
+// Calls f with a null pointer of the class of the kind's items; false for no kind. The one
+// place that says which class each kind's objects are.
+template <class F>
+bool withClassOf(ItemKind kind, F&& f) {
     switch (kind) {
-    case ItemKind::Block: return isObjectOf<CDDBlock>(object);
-    case ItemKind::Variable: return isObjectOf<CDDVariable>(object);
-    case ItemKind::Command: return isObjectOf<CDDCommand>(object);
-    case ItemKind::Menu: return isObjectOf<CDDMenu>(object);
-    case ItemKind::Method: return isObjectOf<CDDMethod>(object);
-    case ItemKind::Collection: return isObjectOf<CDDCollection>(object);
-    case ItemKind::Unit: return isObjectOf<CDDUnit>(object);
-    case ItemKind::Refresh: return isObjectOf<CDDRefresh>(object);
+    case ItemKind::Block: return f(static_cast<CDDBlock*>(nullptr));
+    case ItemKind::Variable: return f(static_cast<CDDVariable*>(nullptr));
+    case ItemKind::Command: return f(static_cast<CDDCommand*>(nullptr));
+    case ItemKind::Menu: return f(static_cast<CDDMenu*>(nullptr));
+    case ItemKind::Method: return f(static_cast<CDDMethod*>(nullptr));
+    case ItemKind::Collection: return f(static_cast<CDDCollection*>(nullptr));
+    case ItemKind::Unit: return f(static_cast<CDDUnit*>(nullptr));
+    case ItemKind::Refresh: return f(static_cast<CDDRefresh*>(nullptr));
     case ItemKind::None: break;
     }
     return false;
+}
+
+// The engines fill the object as their item's class; an object of another class is left alone.
+bool isObjectOfKind(const CDDObject& object, ItemKind kind) {
+    return withClassOf(kind, [&]<class C>(C*) { return isObjectOf<C>(object); });
 }
 
 }  // namespace
@@ -198,36 +206,25 @@ void AttributeCalculation::stillBuilding() const {
     if (!host_ || hostChanges_ != buildHostChanges_) throw HostAnswerMissing{};
 }
 
-namespace {
-// The container copies what it keeps, so a prototype lives only for its registration.
-template <class Proto, class... Extra>
-void registerPrototype(DefinitionContainer& container, const CDDDefinition& def, Extra... extra) {
-    Proto prototype(def, extra...);
-    container.registerPrototype(&prototype);
-}
-}  // namespace
-
 void AttributeCalculation::registerItem(const ItemRow& row) {
     const CDDDefinition& def = definitions()[static_cast<std::size_t>(row.id)];
-    switch (row.kind) {
-    case ItemKind::Block: registerPrototype<CDDBlock>(container(), def, ddBlockKind0); break;
-    case ItemKind::Command: registerPrototype<CDDCommand>(container(), def); break;
-    case ItemKind::Menu: registerPrototype<CDDMenu>(container(), def); break;
-    case ItemKind::Method: registerPrototype<CDDMethod>(container(), def); break;
-    case ItemKind::Collection: registerPrototype<CDDCollection>(container(), def); break;
-    case ItemKind::Unit: registerPrototype<CDDUnit>(container(), def); break;
-    case ItemKind::Refresh: registerPrototype<CDDRefresh>(container(), def); break;
-    case ItemKind::Variable: {
-        CDDVariable prototype(def);
-        prototype.setTypeInfo(new CDDType(row.registeredType));
-        // A new class has every bit off: only the bits that are on need setting.
-        for (int bit = 0; bit <= 18; ++bit)
-            if ((row.classMask >> bit) & 1u) prototype.getClass()->putClassInfo(bit, true);
+    withClassOf(row.kind, [&]<class C>(C*) {
+        // The container copies what it keeps, so a prototype lives only for its registration.
+        C prototype = [&] {
+            if constexpr (std::is_same_v<C, CDDBlock>)
+                return C(def, ddBlockKind0);
+            else
+                return C(def);
+        }();
+        if constexpr (std::is_same_v<C, CDDVariable>) {
+            prototype.setTypeInfo(new CDDType(row.registeredType));
+            // A new class has every bit off: only the bits that are on need setting.
+            for (int bit = 0; bit <= 18; ++bit)
+                if ((row.classMask >> bit) & 1u) prototype.getClass()->putClassInfo(bit, true);
+        }
         container().registerPrototype(&prototype);
-        break;
-    }
-    case ItemKind::None: break;
-    }
+        return true;
+    });
     stillBuilding();
 }
 
