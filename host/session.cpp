@@ -53,8 +53,8 @@ std::optional<bool> validityAs(AttributeCalculationBase& m, const CDDObject& pro
     return object ? std::optional<bool>(validityOf(m, object.get())) : std::nullopt;
 }
 
-// Integer kinds take any 32-bit pattern, written signed or unsigned, decimal or 0x hex: the
-// value as written, -2^31 to 2^32 - 1.
+// An integer as written, signed or unsigned, decimal or 0x hex; none beyond 64 bits' reach, far
+// outside any variable's range.
 std::optional<std::int64_t> parseInteger(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
@@ -69,7 +69,7 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
     std::uint64_t magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (negative ? magnitude > 0x80000000ull : magnitude > 0xFFFFFFFFull) return std::nullopt;
+    if (magnitude > (std::uint64_t{1} << 62)) return std::nullopt;
     return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
@@ -120,12 +120,13 @@ CDDCommonVariant parseValue(const std::string& option, const std::string& name, 
     }
     default: {
         const auto v = parseInteger(text);
-        if (!v) throw refuse("an integer variable needs a 32-bit integer");
         const auto range = inRange ? rangeOf(type) : std::nullopt;
-        if (range && (*v < range->first || *v > range->second))
+        if (v && range && (*v < range->first || *v > range->second))
             throw refuse("a " + std::to_string(*type.size()) + "-byte " +
                          (range->first < 0 ? "signed" : "unsigned") + " variable takes " +
                          std::to_string(range->first) + " to " + std::to_string(range->second));
+        // Any 32-bit pattern, written signed or unsigned.
+        if (!v || *v < -0x80000000ll || *v > 0xFFFFFFFFll) throw refuse("an integer variable needs a 32-bit integer");
         // The host holds any integer as its 32-bit pattern.
         return CDDCommonVariant(static_cast<int>(static_cast<std::uint32_t>(*v)));
     }

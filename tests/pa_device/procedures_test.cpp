@@ -285,6 +285,11 @@ const PresetRefusal kPresetRefusals[] = {
     {"NegativeForAnUnsigned", {"dummy_1byte_value=-1"}, "--device dummy_1byte_value=-1: a 1-byte unsigned variable takes 0 to 255"},
     {"NegativeForA4ByteUnsigned", {"func12_AI_batch_id=-1"},
      "--device func12_AI_batch_id=-1: a 4-byte unsigned variable takes 0 to 4294967295"},
+    {"BeyondA4ByteUnsigned", {"func12_AI_batch_id=4294967296"},
+     "--device func12_AI_batch_id=4294967296: a 4-byte unsigned variable takes 0 to 4294967295"},
+    // A time stamp takes any 32-bit pattern.
+    {"BeyondATimeStamp", {"func3_TOT_lo_alm_time_stamp=4294967296"},
+     "--device func3_TOT_lo_alm_time_stamp=4294967296: an integer variable needs a 32-bit integer"},
     // Registered as an integer, calculated as an unsigned.
     {"NegativeForACalculatedUnsigned", {"func1_AI_blk_reserve=-1"},
      "--device func1_AI_blk_reserve=-1: a 1-byte unsigned variable takes 0 to 255"},
@@ -294,6 +299,9 @@ const PresetRefusal kPresetRefusals[] = {
      "--device func2_TOT_total_status_limit=4: 4 does not fit the bits 0x3 (0 to 3) (read_func2_TOT_total, function_block_2 index 10)"},
     {"LaterPresetFails", {"phys_measid=4", "phys_measid=-129"},
      "--device phys_measid=-129: a 1-byte unsigned variable takes 0 to 255"},
+    // Each value of a name given twice is checked, not only the last.
+    {"EarlierPresetFails", {"phys_measid=-1", "phys_measid=4"},
+     "--device phys_measid=-1: a 1-byte unsigned variable takes 0 to 255"},
 };
 // clang-format on
 
