@@ -30,6 +30,7 @@ exittest::Exports load() {
     gModule = ::dlopen(DTM_MODULE_FILE, RTLD_NOW | RTLD_LOCAL);
     if (!gModule) std::abort();
     return {resolved<GetAttributeCalculationFn>("GetAttributeCalculation"),
+            resolved<GetAttributeCalcDataCategoryFn>("GetAttributeCalcDataCategory"),
             resolved<GetInformationFn>("GetInformation"), resolved<DllRegisterServerFn>("DllRegisterServer"),
             resolved<DllUnregisterServerFn>("DllUnregisterServer")};
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,6 +20,7 @@ namespace exittest {
 // The module's exports, linked in or resolved by name.
 struct Exports {
     GetAttributeCalculationFn calculation;
+    GetAttributeCalcDataCategoryFn dataCategories;
     GetInformationFn information;
     DllRegisterServerFn registerServer;
     DllUnregisterServerFn unregisterServer;
@@ -65,8 +67,8 @@ inline void expect(bool whole, const char* what) {
 }
 
 // The worker's part: a validity request held inside (its second read asks the definitions
-// again), an attribute request, then every text of the information object and
-// self-registration.
+// again), an attribute request, the data categories, then every text of the information
+// object and self-registration.
 inline void work() {
     Scene& s = *gScene;
     CDDVariable variable(definitionNamed(s.host, "trans1_gas_type"));
@@ -74,6 +76,10 @@ inline void work() {
     CDDVariable other(definitionNamed(s.host, "trans1_calibration_factor"));
     s.module->calculateAttributes(0, &other);
     expect(other.getAttributesAvailable() && other.label() && !other.label()->str().empty(), "attributes");
+    const std::uint16_t* categories = nullptr;
+    DDLong count = 0;
+    s.exports.dataCategories(&categories, &count);
+    expect(categories && count == 2820, "data categories");
 
     const std::unique_ptr<DeviceInformationBase> info(s.exports.information());
     expect(info->getManufacturerName().str() == "Varnholt", "manufacturer name");

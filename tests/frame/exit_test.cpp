@@ -14,7 +14,8 @@ __attribute__((constructor(101))) void registerBeforeTheModule() { std::atexit(e
 
 TEST(ProcessExit, RequestInsideTheModuleFinishesAndEveryExportAnswers) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const exittest::Exports linked{GetAttributeCalculation, GetInformation, DllRegisterServer, DllUnregisterServer};
+    const exittest::Exports linked{GetAttributeCalculation, GetAttributeCalcDataCategory, GetInformation,
+                                   DllRegisterServer, DllUnregisterServer};
     EXPECT_EXIT(exittest::exitWithARequestInside(linked, testing::TempDir() + "exit_registry.reg"),
                 testing::ExitedWithCode(0), "every answer whole");
 }
