@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/helpers.h"
+#include "test_names.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ private:
 };
 
 struct TemporariesCase {
+    const char* name;
     const char* added;    // objects in the order added; '0' adds a null pointer
     const char* deleted;  // names in the order of deletion
 };
@@ -42,11 +44,17 @@ TEST_P(Temporaries, DeletesNewestFirstWhenTheListEnds) {
     EXPECT_EQ(log, GetParam().deleted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, Temporaries,
-                         testing::Values(TemporariesCase{"", ""}, TemporariesCase{"A", "A"},
-                                         TemporariesCase{"ABC", "CBA"}, TemporariesCase{"A0B", "BA"},
-                                         TemporariesCase{"0A", "A"}, TemporariesCase{"AB0", "BA"},
-                                         TemporariesCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZabc", "cbaZYXWVUTSRQPONMLKJIHGFEDCBA"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Orders, Temporaries, testing::Values(
+    TemporariesCase{"None",        "", ""},
+    TemporariesCase{"One",         "A", "A"},
+    TemporariesCase{"Three",       "ABC", "CBA"},
+    TemporariesCase{"NullBetween", "A0B", "BA"},
+    TemporariesCase{"NullFirst",   "0A", "A"},
+    TemporariesCase{"NullLast",    "AB0", "BA"},
+    TemporariesCase{"TwentyNine",  "ABCDEFGHIJKLMNOPQRSTUVWXYZabc", "cbaZYXWVUTSRQPONMLKJIHGFEDCBA"}),
+    testsupport::caseName);
+// clang-format on
 
 TEST(Temporaries, AddKeepsThePointersType) {
     OwnedTemporaries list;

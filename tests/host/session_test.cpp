@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "test_names.h"
+
 namespace {
 
 using dtmhost::BadInput;
@@ -153,8 +155,9 @@ TEST_F(ToolSession, UnknownItemsAreBadInput) {
 }
 
 struct SettingCase {
-    const char* setting;
     const char* name;
+    const char* setting;
+    const char* variable;
     K kind;
     std::string text;  // the stored value's text
 };
@@ -166,7 +169,7 @@ class ToolSettings : public ToolSession, public testing::WithParamInterface<Sett
 TEST_P(ToolSettings, StoresTheValueInTheVariablesKind) {
     const SettingCase& c = GetParam();
     session.applySettings({c.setting});
-    const auto stored = session.host().storedValue(c.name);
+    const auto stored = session.host().storedValue(c.variable);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->kind(), c.kind);
     EXPECT_EQ(stored->getString().str(), c.text);
@@ -174,26 +177,50 @@ TEST_P(ToolSettings, StoresTheValueInTheVariablesKind) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, ToolSettings, testing::Values(
-    SettingCase{"speed=1.5", "speed", K::Float, "1.5"},
-    SettingCase{"speed=-3", "speed", K::Float, "-3"},
-    SettingCase{"limit=0x10", "limit", K::Int, "16"},
-    SettingCase{"limit=-2147483648", "limit", K::Int, "-2147483648"},
-    SettingCase{"limit=4294967295", "limit", K::Int, "-1"},
-    SettingCase{"name=", "name", K::String, ""},
-    SettingCase{"name=a=b", "name", K::String, "a=b"},
-    SettingCase{"name=Gr\xC3\xBC\xC3\x9F" "e", "name", K::String, "Gr\xFC\xDF" "e"}));
+    SettingCase{"FloatFraction",       "speed=1.5", "speed", K::Float, "1.5"},
+    SettingCase{"FloatNegative",       "speed=-3", "speed", K::Float, "-3"},
+    SettingCase{"IntHex",              "limit=0x10", "limit", K::Int, "16"},
+    SettingCase{"IntLowest",           "limit=-2147483648", "limit", K::Int, "-2147483648"},
+    SettingCase{"IntUnsignedHighest",  "limit=4294967295", "limit", K::Int, "-1"},
+    SettingCase{"StringEmpty",         "name=", "name", K::String, ""},
+    SettingCase{"StringWithEquals",    "name=a=b", "name", K::String, "a=b"},
+    SettingCase{"StringFromUtf8",      "name=Gr\xC3\xBC\xC3\x9F" "e", "name", K::String, "Gr\xFC\xDF" "e"}),
+    testsupport::caseName);
 // clang-format on
 
-class ToolBadSettings : public ToolSession, public testing::WithParamInterface<const char*> {};
+struct BadSettingCase {
+    const char* name;
+    const char* setting;
+};
+
+void PrintTo(const BadSettingCase& c, std::ostream* os) { *os << c.setting; }
+
+class ToolBadSettings : public ToolSession, public testing::WithParamInterface<BadSettingCase> {};
 
 TEST_P(ToolBadSettings, AreRefusedBeforeAnyIsStored) {
-    EXPECT_THROW(session.applySettings({"speed=7", GetParam()}), BadInput);
+    EXPECT_THROW(session.applySettings({"speed=7", GetParam().setting}), BadInput);
     EXPECT_TRUE(session.host().values().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToolBadSettings,
-                         testing::Values("speed", "=1", "speed=", "speed=fast", "speed= 1", "speed=1e39", "speed=nan",
-                                         "limit=1.5", "limit=", "limit=4294967296", "limit=-2147483649", "limit=0x",
-                                         "name=\xE2\x82\xAC", "menu=1", "command=1", "nothing=1"));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ToolBadSettings, testing::Values(
+    BadSettingCase{"NoEquals",            "speed"},
+    BadSettingCase{"NoName",              "=1"},
+    BadSettingCase{"FloatEmpty",          "speed="},
+    BadSettingCase{"FloatWord",           "speed=fast"},
+    BadSettingCase{"FloatLeadingBlank",   "speed= 1"},
+    BadSettingCase{"FloatBeyondItsRange", "speed=1e39"},
+    BadSettingCase{"FloatNotANumber",     "speed=nan"},
+    BadSettingCase{"IntFraction",         "limit=1.5"},
+    BadSettingCase{"IntEmpty",            "limit="},
+    BadSettingCase{"IntAbove32Bits",      "limit=4294967296"},
+    BadSettingCase{"IntBelow32Bits",      "limit=-2147483649"},
+    BadSettingCase{"IntHexWithoutDigits", "limit=0x"},
+    BadSettingCase{"StringOutsideLatin1", "name=\xE2\x82\xAC"},
+    BadSettingCase{"Menu",                "menu=1"},
+    BadSettingCase{"Command",             "command=1"},
+    BadSettingCase{"UnknownName",         "nothing=1"}),
+    testsupport::caseName);
+// clang-format on
 
 }  // namespace

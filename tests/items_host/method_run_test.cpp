@@ -93,7 +93,8 @@ TEST_P(AbortAtCheck, SuppressedAbortNeverStopsTheRun) {
     EXPECT_EQ(statements().back(), (Call{"saveValues", ""}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCheck, AbortAtCheck, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(EachCheck, AbortAtCheck, ::testing::Range(1, 7),
+                         [](const auto& info) { return "AtCheck" + std::to_string(info.param); });
 
 // ---- Generic synchronisation: operands from the method's named parameters ----
 

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "built_module.h"
+#include "test_names.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_P(Shortcut, OffersOneReadOnlyValueThatPointsElsewhere) {
     EXPECT_EQ(var->help().has_value(), c.hasHelp);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Shortcut, ::testing::ValuesIn(kShortcuts));
+INSTANTIATE_TEST_SUITE_P(All, Shortcut, ::testing::ValuesIn(kShortcuts), printedName);
 
 struct VariantLabelCase {
     Id id;

@@ -1,6 +1,7 @@
 // The transducer's configuration procedures: attributes, the host calls of each run, aborts
 // at each check and runs with the abort suppressed.
 #include "../items_host/host_items_fixture.h"
+#include "test_names.h"
 
 namespace transducer_config {
 namespace {
@@ -55,7 +56,7 @@ TEST_P(MethodAttributes, MatchTheItemAndAreAlwaysValid) {
     EXPECT_TRUE(host().transcript.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Config, MethodAttributes, ::testing::ValuesIn(kMethodCases));
+INSTANTIATE_TEST_SUITE_P(Config, MethodAttributes, ::testing::ValuesIn(kMethodCases), testsupport::printedName);
 
 TEST_F(HostItemsTest, PrivateCodeEntryIsValidAtCustomerOrServiceLevel) {
     for (auto [level, valid] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}, std::pair{3, false}}) {
@@ -213,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadCase{Id::meth_pre_read_status_access, Id::read_trans1_status_access},
                       ReadCase{Id::method_read_trans1_service_testpoint_assign, Id::read_trans1_service_testpoint_assign},
                       ReadCase{Id::method_read_trans1_density_adjust_assign, Id::read_trans1_density_adjust_assign},
-                      ReadCase{Id::method_read_trans1_restore_origin, Id::read_trans1_restore_origin}));
+                      ReadCase{Id::method_read_trans1_restore_origin, Id::read_trans1_restore_origin}),
+    testsupport::printedName);
 
 // ---- System reset ----
 
@@ -280,10 +282,13 @@ TEST_F(HostItemsTest, NominalDiameterPutsItsSizeInTheChosenUnit) {
 // ---- Reference density band ----
 
 struct BandCase {
+    const char* name;
     float density, setPoint;
     float upper, lower;
     bool replaced;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
 class DensityBand : public HostItemsTest, public ::testing::WithParamInterface<BandCase> {
 protected:
@@ -305,12 +310,12 @@ protected:
 
 // clang-format off
 const BandCase kBandCases[] = {
-    {1000.0f, 900.0f,  1100.0f, 900.0f, true},   // on the lower bound
-    {1000.0f, 1100.0f, 1100.0f, 900.0f, true},   // on the upper bound
-    {1000.0f, 950.0f,  1100.0f, 900.0f, false},  // inside
-    {1.0f,    1.0f,    1.10000002384f, 0.899999976f, false},
-    {0.0f,    5.0f,    0.0f, 0.0f, true},
-    {-1.0f,   -1.0f,   -1.10000002384f, -0.899999976f, true},  // every set point meets one test
+    {"SetPointOnTheLowerBound", 1000.0f, 900.0f,  1100.0f, 900.0f, true},
+    {"SetPointOnTheUpperBound", 1000.0f, 1100.0f, 1100.0f, 900.0f, true},
+    {"SetPointInside",          1000.0f, 950.0f,  1100.0f, 900.0f, false},
+    {"SetPointAtTheDensity",    1.0f,    1.0f,    1.10000002384f, 0.899999976f, false},
+    {"ZeroDensity",             0.0f,    5.0f,    0.0f, 0.0f, true},
+    {"NegativeDensity",         -1.0f,   -1.0f,   -1.10000002384f, -0.899999976f, true},  // every set point meets one test
 };
 // clang-format on
 
@@ -338,7 +343,7 @@ TEST_P(DensityBand, TheShowingVariantHandsOverItsLocalsBeforeTheMessage) {
     EXPECT_EQ(statements(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Config, DensityBand, ::testing::ValuesIn(kBandCases));
+INSTANTIATE_TEST_SUITE_P(Config, DensityBand, ::testing::ValuesIn(kBandCases), testsupport::caseName);
 
 TEST_F(HostItemsTest, DensityBandMessageCanBeAborted) {
     set(Id::trans1_density, CDDCommonVariant(1000.0f));

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "../items_transducer/transducer_fixture.h"
+#include "test_names.h"
 
 namespace transducer_config {
 namespace {
@@ -45,14 +46,24 @@ TEST_F(ConfigTest, BuiltTypeAndClassAreTheRegisteredOnes) {
 
 // ---- Write permission by access level and device state ----
 
+using State = std::vector<std::pair<Id, CDDCommonVariant>>;
+
+// The item and the device state it is calculated under; several cases share an item, so a
+// case prints, and is named, with both.
+void describe(Id id, const State& state, std::ostream* os) {
+    *os << testsupport::nameOf(id);
+    for (std::size_t i = 0; i < state.size(); ++i)
+        *os << (i ? ", " : " when ") << testsupport::nameOf(state[i].first) << "=" << state[i].second.getString().str();
+}
+
 struct WriteCase {
     Id id;
-    std::vector<std::pair<Id, CDDCommonVariant>> state;
+    State state;
     bool writable;
     std::vector<Id> reads;  // in order
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << testsupport::nameOf(c.id); }
+void PrintTo(const WriteCase& c, std::ostream* os) { describe(c.id, c.state, os); }
 
 constexpr Id kAccess = Id::trans1_status_access;
 constexpr Id kVariant = Id::phys_measid;
@@ -115,7 +126,7 @@ TEST_P(WritePermission, FollowsTheStateReadAnew) {
     EXPECT_EQ(host().transcript, readsOf(c.reads, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Config, WritePermission, ::testing::ValuesIn(kWriteCases));
+INSTANTIATE_TEST_SUITE_P(Config, WritePermission, ::testing::ValuesIn(kWriteCases), testsupport::printedName);
 
 // Variables that leave the handling as the host had it, or set no write right at all.
 TEST_F(ConfigTest, PlacesWithoutHandlingLeaveItUnset) {
@@ -132,12 +143,12 @@ TEST_F(ConfigTest, PlacesWithoutHandlingLeaveItUnset) {
 
 struct EnumCase {
     Id id;
-    std::vector<std::pair<Id, CDDCommonVariant>> state;
+    State state;
     std::vector<DDLong> values;
     std::vector<Id> reads;
 };
 
-void PrintTo(const EnumCase& c, std::ostream* os) { *os << testsupport::nameOf(c.id); }
+void PrintTo(const EnumCase& c, std::ostream* os) { describe(c.id, c.state, os); }
 
 constexpr Id kUnits = Id::trans1_nominal_size_units;
 const std::vector<DDLong> kDiameterCodes = {0, 1, 4, 6, 8, 9, 11, 12, 14, 15, 16, 17, 19, 20};
@@ -184,7 +195,7 @@ TEST_P(Enumerations, OfferWhatTheStateAllows) {
     EXPECT_EQ(host().transcript, readsOf(c.reads));
 }
 
-INSTANTIATE_TEST_SUITE_P(Config, Enumerations, ::testing::ValuesIn(kEnumCases));
+INSTANTIATE_TEST_SUITE_P(Config, Enumerations, ::testing::ValuesIn(kEnumCases), testsupport::printedName);
 
 TEST_F(ConfigTest, NominalDiameterTextsFollowTheLengthUnit) {
     struct Case {

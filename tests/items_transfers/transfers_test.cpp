@@ -13,6 +13,7 @@
 
 #include "frame/attribute_calculation.h"
 #include "session.h"
+#include "test_names.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_P(MethodAttributes, LabelHelpClassAccessAndValidity) {
     EXPECT_EQ(calculated.valid, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transfers, MethodAttributes, testing::ValuesIn(kMethods));
+INSTANTIATE_TEST_SUITE_P(Transfers, MethodAttributes, testing::ValuesIn(kMethods), testsupport::printedName);
 
 // The menu named for downloading serves the upload and the reverse; labels and action lists agree.
 TEST_F(Transfers, ActionMenusCarryOneDirectionEach) {
@@ -350,7 +351,7 @@ TEST_P(Aborts, ASuppressedAbortRunsToTheEnd) {
     EXPECT_EQ(suppressed, complete);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transfers, Aborts, testing::ValuesIn(kAborts));
+INSTANTIATE_TEST_SUITE_P(Transfers, Aborts, testing::ValuesIn(kAborts), testsupport::printedName);
 
 // ---- The abort procedure and the upload's first reads ----
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dd/basics.h"
+#include "test_names.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST(Variant, EachConstructorKeepsItsKind) {
 enum class Order { Equal, Less, Greater, Unordered };
 
 struct CompareCase {
+    const char* name;
     V a, b;
     Order order;
 };
@@ -64,21 +66,32 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, VariantCompare,
     testing::Values(
         // Numbers compare by value, whatever their kinds.
-        CompareCase{V(3), longOf(3), Order::Equal}, CompareCase{V(3), V(3.0), Order::Equal},
-        CompareCase{V(3), V(2.5f), Order::Greater}, CompareCase{V(2), V(2.5), Order::Less},
-        CompareCase{V(true), V(1), Order::Equal}, CompareCase{V(false), V(0.0), Order::Equal},
-        CompareCase{longOf(-1), V(0), Order::Less}, CompareCase{V(INT_MIN), V(INT_MAX), Order::Less},
-        CompareCase{V(0.1f), V(0.1f), Order::Equal},
+        CompareCase{"IntEqualsLong", V(3), longOf(3), Order::Equal},
+        CompareCase{"IntEqualsDouble", V(3), V(3.0), Order::Equal},
+        CompareCase{"IntAboveFloat", V(3), V(2.5f), Order::Greater},
+        CompareCase{"IntBelowDouble", V(2), V(2.5), Order::Less},
+        CompareCase{"TrueEqualsOne", V(true), V(1), Order::Equal},
+        CompareCase{"FalseEqualsZero", V(false), V(0.0), Order::Equal},
+        CompareCase{"NegativeLongBelowZero", longOf(-1), V(0), Order::Less},
+        CompareCase{"IntMinBelowIntMax", V(INT_MIN), V(INT_MAX), Order::Less},
+        CompareCase{"FloatEqualsItself", V(0.1f), V(0.1f), Order::Equal},
         // Empty and string values never meet a number.
-        CompareCase{kEmpty, V(0), Order::Unordered}, CompareCase{V(0), kEmpty, Order::Unordered},
-        CompareCase{V("3"), V(3), Order::Unordered}, CompareCase{V(3.0), V("3"), Order::Unordered},
-        CompareCase{V(""), V(false), Order::Unordered}, CompareCase{kEmpty, V(""), Order::Unordered},
-        CompareCase{kEmpty, kEmpty, Order::Equal},
+        CompareCase{"EmptyAndNumber", kEmpty, V(0), Order::Unordered},
+        CompareCase{"NumberAndEmpty", V(0), kEmpty, Order::Unordered},
+        CompareCase{"StringAndInt", V("3"), V(3), Order::Unordered},
+        CompareCase{"DoubleAndString", V(3.0), V("3"), Order::Unordered},
+        CompareCase{"EmptyStringAndFalse", V(""), V(false), Order::Unordered},
+        CompareCase{"EmptyAndEmptyString", kEmpty, V(""), Order::Unordered},
+        CompareCase{"EmptyEqualsEmpty", kEmpty, kEmpty, Order::Equal},
         // Strings compare byte by byte, bytes above 127 after ASCII.
-        CompareCase{V("a"), V("a"), Order::Equal}, CompareCase{V("a"), V("b"), Order::Less},
-        CompareCase{V("ab"), V("a"), Order::Greater}, CompareCase{V("ü"), V("z"), Order::Greater},
+        CompareCase{"StringEqualsItself", V("a"), V("a"), Order::Equal},
+        CompareCase{"StringBelowTheNextLetter", V("a"), V("b"), Order::Less},
+        CompareCase{"StringAboveItsPrefix", V("ab"), V("a"), Order::Greater},
+        CompareCase{"UmlautAboveZ", V("ü"), V("z"), Order::Greater},
         // Not a number compares with nothing, itself included.
-        CompareCase{V(kNaN), V(kNaN), Order::Unordered}, CompareCase{V(kNaN), V(0), Order::Unordered}));
+        CompareCase{"NaNAndItself", V(kNaN), V(kNaN), Order::Unordered},
+        CompareCase{"NaNAndZero", V(kNaN), V(0), Order::Unordered}),
+    testsupport::caseName);
 
 // ---- arithmetic ----
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "reference_host.h"
+#include "test_names.h"
 
 namespace {
 
@@ -211,6 +212,7 @@ TEST_F(Device, PresetBytesStandInTheParameter) {
 }
 
 struct IntegerCase {
+    const char* name;
     std::string variable, write, read;
     int written;
     int readBack;
@@ -220,12 +222,14 @@ struct IntegerCase {
 // The signed integer is sign-extended; unsigned 4 bytes keep the 32-bit pattern; a time
 // stamp keeps the host's 32 bits in the last four of its eight bytes.
 const IntegerCase kIntegerCases[] = {
-    {"signed", "write_signed", "read_signed", -300, -300, {0xFE, 0xD4}},
-    {"signed", "write_signed", "read_signed", 0xFFFF, -1, {0xFF, 0xFF}},
-    {"wide", "write_wide", "read_wide", -1, -1, {0xFF, 0xFF, 0xFF, 0xFF}},
-    {"wide", "write_wide", "read_wide", 0x01020304, 0x01020304, {1, 2, 3, 4}},
-    {"stamp", "write_stamp", "read_stamp", 0x7F000001, 0x7F000001, {0, 0, 0, 0, 0x7F, 0, 0, 1}},
+    {"SignedNegative", "signed", "write_signed", "read_signed", -300, -300, {0xFE, 0xD4}},
+    {"SignedAllBitsSet", "signed", "write_signed", "read_signed", 0xFFFF, -1, {0xFF, 0xFF}},
+    {"WideAllBitsSet", "wide", "write_wide", "read_wide", -1, -1, {0xFF, 0xFF, 0xFF, 0xFF}},
+    {"WideBytesInOrder", "wide", "write_wide", "read_wide", 0x01020304, 0x01020304, {1, 2, 3, 4}},
+    {"StampInTheLastFourBytes", "stamp", "write_stamp", "read_stamp", 0x7F000001, 0x7F000001, {0, 0, 0, 0, 0x7F, 0, 0, 1}},
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* os) { *os << c.name; }
 
 class IntegerFields : public Device, public testing::WithParamInterface<IntegerCase> {};
 
@@ -241,9 +245,10 @@ TEST_P(IntegerFields, RoundTrip) {
     EXPECT_EQ(bytes(t->address.index), c.image);
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, IntegerFields, testing::ValuesIn(kIntegerCases));
+INSTANTIATE_TEST_SUITE_P(Device, IntegerFields, testing::ValuesIn(kIntegerCases), testsupport::caseName);
 
 struct FailureCase {
+    const char* name;
     std::string command;
     enumDDCommandOperationType op;
     std::vector<std::pair<std::string, CDDCommonVariant>> values;  // the host's, before the command
@@ -251,22 +256,25 @@ struct FailureCase {
 };
 
 const FailureCase kFailures[] = {
-    {"read_unbuilt", ddCommandOperationTypeRead, {}, "no addressing: the module calculated nothing"},
-    {"read_nowhere", ddCommandOperationTypeRead, {}, "no addressing: no index"},
-    {"read_sizeless", ddCommandOperationTypeRead, {}, "sizeless has no size"},
-    {"read_missing", ddCommandOperationTypeRead, {}, "no command of that name"},
-    {"read_text", ddCommandOperationTypeWrite, {}, "a read command, sent as a write"},
-    {"write_text", ddCommandOperationTypeRead, {}, "a write command, sent as a read"},
-    {"write_text", ddCommandOperationTypeWrite, {{"text", CDDCommonVariant("123456789")}},
+    {"NotCalculated", "read_unbuilt", ddCommandOperationTypeRead, {}, "no addressing: the module calculated nothing"},
+    {"NoIndex", "read_nowhere", ddCommandOperationTypeRead, {}, "no addressing: no index"},
+    {"NoSize", "read_sizeless", ddCommandOperationTypeRead, {}, "sizeless has no size"},
+    {"NoSuchCommand", "read_missing", ddCommandOperationTypeRead, {}, "no command of that name"},
+    {"ReadSentAsWrite", "read_text", ddCommandOperationTypeWrite, {}, "a read command, sent as a write"},
+    {"WriteSentAsRead", "write_text", ddCommandOperationTypeRead, {}, "a write command, sent as a read"},
+    {"StringTooLong", "write_text", ddCommandOperationTypeWrite, {{"text", CDDCommonVariant("123456789")}},
      "text: \"123456789\" is longer than 8 characters"},
-    {"write_first", ddCommandOperationTypeWrite, {{"first", CDDCommonVariant(256)}}, "first: 256 does not fit 1 byte"},
-    {"write_record", ddCommandOperationTypeWrite,
+    {"IntegerBeyondTheField", "write_first", ddCommandOperationTypeWrite, {{"first", CDDCommonVariant(256)}},
+     "first: 256 does not fit 1 byte"},
+    {"BitGroupBeyondItsBits", "write_record", ddCommandOperationTypeWrite,
      {{"value", CDDCommonVariant(3.0f)}, {"quality", CDDCommonVariant(1)}, {"limit", CDDCommonVariant(4)}},
      "limit: 4 does not fit the bits 0x3 (0 to 3)"},
-    {"write_record", ddCommandOperationTypeWrite,
+    {"TextForAFloat", "write_record", ddCommandOperationTypeWrite,
      {{"value", CDDCommonVariant("x")}, {"quality", CDDCommonVariant(1)}, {"limit", CDDCommonVariant(1)}},
      "value: x is no number"},
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class Failures : public Device, public testing::WithParamInterface<FailureCase> {};
 
@@ -287,7 +295,7 @@ TEST_P(Failures, ChangeNothing) {
     EXPECT_EQ(host.values().size(), values.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, Failures, testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(Device, Failures, testing::ValuesIn(kFailures), testsupport::caseName);
 
 // ---- Preset values ----
 

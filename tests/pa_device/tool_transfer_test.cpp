@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "test_names.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -188,9 +190,16 @@ TEST(ToolTransfers, TheLastValueOfANameWins) {
 }
 
 struct BadCase {
+    const char* name;
     std::vector<std::string> args;
     std::string says;
 };
+
+// A case prints as its command line.
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << "dtmhost";
+    for (const std::string& a : c.args) *os << ' ' << a;
+}
 
 class ToolTransferBadInput : public testing::TestWithParam<BadCase> {};
 
@@ -203,22 +212,30 @@ TEST_P(ToolTransferBadInput, OneLineAndStatus2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, ToolTransferBadInput,
-    testing::Values(BadCase{{"write", "read__TRV__software_rev"}, "read__TRV__software_rev is a read command"},
-                    BadCase{{"read", "__TRV__phys_ident_number"}, "__TRV__phys_ident_number is no command"},
-                    BadCase{{"read", "no_such_command"}, "unknown item: no_such_command"},
+    testing::Values(BadCase{"WriteWithAReadCommand", {"write", "read__TRV__software_rev"},
+                            "read__TRV__software_rev is a read command"},
+                    BadCase{"ReadWhatIsNoCommand", {"read", "__TRV__phys_ident_number"},
+                            "__TRV__phys_ident_number is no command"},
+                    BadCase{"ReadAnUnknownItem", {"read", "no_such_command"}, "unknown item: no_such_command"},
                     // Nothing is run: no transcript, no command performed.
-                    BadCase{{"run", "enter_access_code", "--device", "nope=1"}, "--device nope: no variable of that name"},
-                    BadCase{{"read", "read_phys_measid", "--device", "local_access_code=1"},
+                    BadCase{"DeviceUnknownVariable", {"run", "enter_access_code", "--device", "nope=1"},
+                            "--device nope: no variable of that name"},
+                    BadCase{"DeviceVariableNoReadTransfers", {"read", "read_phys_measid", "--device", "local_access_code=1"},
                             "--device local_access_code: no read command transfers it"},
-                    BadCase{{"write", "write_phys_tag_desc", "--device", "phys_measid=256"},
+                    BadCase{"DeviceValueBeyondOneByte", {"write", "write_phys_tag_desc", "--device", "phys_measid=256"},
                             "--device phys_measid=256: a 1-byte unsigned variable takes 0 to 255"},
-                    BadCase{{"read", "read_func12_AI_batch_information", "--device", "func12_AI_batch_id=-1"},
+                    BadCase{"DeviceNegativeUnsigned",
+                            {"read", "read_func12_AI_batch_information", "--device", "func12_AI_batch_id=-1"},
                             "--device func12_AI_batch_id=-1: a 4-byte unsigned variable takes 0 to 4294967295"},
-                    BadCase{{"run", "GetNumericSoftwareRevision", "--device", "phys_software_rev=\xE2\x82\xAC"},
+                    BadCase{"DeviceTextOutsideLatin1",
+                            {"run", "GetNumericSoftwareRevision", "--device", "phys_software_rev=\xE2\x82\xAC"},
                             "--device phys_software_rev=\xE2\x82\xAC: the text has characters outside ISO 8859-1"},
-                    BadCase{{"run", "GetNumericSoftwareRevision", "--device", "phys_software_rev=\t0123456789ABCDEF"},
+                    BadCase{"DeviceTextTooLong",
+                            {"run", "GetNumericSoftwareRevision", "--device", "phys_software_rev=\t0123456789ABCDEF"},
                             "--device phys_software_rev=\\t0123456789ABCDEF: \"\\t0123456789ABCDEF\" is longer than 16 "
                             "characters (read_phys_software_rev, physical_block index 8)"},
-                    BadCase{{"run", "enter_access_code", "--device"}, "--device: 1 required TEXT missing"}));
+                    BadCase{"DeviceWithoutText", {"run", "enter_access_code", "--device"},
+                            "--device: 1 required TEXT missing"}),
+    testsupport::caseName);
 
 }  // namespace

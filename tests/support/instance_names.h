@@ -9,6 +9,7 @@
 
 #include "items/analog_input/family.h"
 #include "items/totalizer/totalizer.h"
+#include "test_names.h"
 
 namespace dtm::items::analog_input {
 inline void PrintTo(const AnalogInput* block, std::ostream* os) { *os << "block" << block->number; }
@@ -20,5 +21,5 @@ inline void PrintTo(const Totalizer* totalizer, std::ostream* os) { *os << "tota
 
 namespace testsupport {
 // A parameterised test's name from its instance, as the instance prints: "block12", "totalizer3".
-inline constexpr auto instanceName = [](const auto& info) { return ::testing::PrintToString(info.param); };
+inline constexpr auto instanceName = printedName;
 }  // namespace testsupport
