@@ -112,6 +112,17 @@ TEST(ToolTransfers, AWriteSendsTheCalculatedType) {
     EXPECT_EQ(r.out, "write_func2_TOT_tag_desc  function_block_2 index 2\n  func2_TOT_tag_desc = \"\"\n");
 }
 
+// The catalogue shows what the module registered; only the calculated attributes say how the
+// value is typed.
+TEST(ToolTransfers, TheCatalogueKeepsTheRegisteredType) {
+    const Outcome catalogue = dtmhost({"catalogue"});
+    ASSERT_EQ(catalogue.status, 0) << catalogue.err;
+    EXPECT_NE(catalogue.out.find("  893  variable    func2_TOT_tag_desc  type 3 mask 0x4000\n"), std::string::npos);
+    const Outcome show = dtmhost({"show", "func2_TOT_tag_desc"});
+    ASSERT_EQ(show.status, 0) << show.err;
+    EXPECT_NE(show.out.find("type:\n  code: 7\n  size: 32\n"), std::string::npos) << show.out;
+}
+
 // ---- --device ----
 
 // The run shows what the device answered right after the read, and the level it gave.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <latch>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -354,8 +355,13 @@ TEST_P(RegistryConcurrent, WritersLoseNoEntry) {
     } else {
         std::vector<int> results(kWriters);
         std::vector<std::thread> threads;
+        // Started together, so that their writes overlap in every run.
+        std::latch start(kWriters);
         for (int w = 0; w < kWriters; ++w)
-            threads.emplace_back([&, w] { results[w] = writeKeys(file_.string(), w); });
+            threads.emplace_back([&, w] {
+                start.arrive_and_wait();
+                results[w] = writeKeys(file_.string(), w);
+            });
         for (auto& t : threads) t.join();
         for (int r : results) failures += r;
     }
