@@ -77,14 +77,17 @@ TEST(TableTexts, ThreadsAskingAtOnceShareOneText) {
 }
 
 // Hosts serving devices from several threads get every variable's, menu's, method's and
-// collection's texts alike, made once between them.
+// collection's texts alike, made once between them, and the same validity answers and method
+// runs (whose messages and locals are texts of the procedures' own).
 TEST(TableTextsOnThreads, HostsOnSeveralThreadsGetTheSameTexts) {
     constexpr int kThreads = 4;
     std::vector<std::vector<const char*>> seen(kThreads);
+    std::vector<std::vector<DDLong>> answers(kThreads);
+    std::vector<testsupport::Calls> runs(kThreads);
     std::vector<std::thread> threads;
     std::latch start(kThreads);
     for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&seen, &start, t] {
+        threads.emplace_back([&seen, &answers, &runs, &start, t] {
             testsupport::BuiltModule<> built;
             start.arrive_and_wait();  // every host asks for its first texts at once
             const auto keep = [&](const std::optional<CStrPP>& text) { seen[t].push_back(text ? text->ptr() : nullptr); };
@@ -94,6 +97,7 @@ TEST(TableTextsOnThreads, HostsOnSeveralThreadsGetTheSameTexts) {
                 if (d.getKind() == ddObjectKindVariable) {
                     CDDVariable v(d);
                     built.ac.calculateAttributes(0, &v);
+                    answers[t].push_back(built.ac.calcVariableValidity(0, &v));
                     keep(v.label());
                     keep(v.help());
                     if (const CDDType* type = v.getTypeInfo()) {
@@ -103,14 +107,17 @@ TEST(TableTextsOnThreads, HostsOnSeveralThreadsGetTheSameTexts) {
                 } else if (d.getKind() == ddObjectKindMenu) {
                     CDDMenu m(d);
                     built.ac.calculateAttributes(0, &m);
+                    answers[t].push_back(built.ac.calcMenuValidity(0, &m));
                     keep(m.label());
                     if (const CDDMenuItemList* entries = m.getMenuItems())
                         for (const CDDMenuItem& e : entries->items()) keep(e.description());
                 } else if (d.getKind() == ddObjectKindMethod) {
                     CDDMethod m(d);
                     built.ac.calculateAttributes(0, &m);
+                    answers[t].push_back(built.ac.calcMethodValidity(0, &m));
                     keep(m.label());
                     keep(m.help());
+                    answers[t].push_back(built.ac.executeMethod(0, &m, 0, false));
                 } else if (d.getKind() == ddObjectKindCollection) {
                     CDDCollection c(d);
                     built.ac.calculateAttributes(0, &c);
@@ -120,10 +127,16 @@ TEST(TableTextsOnThreads, HostsOnSeveralThreadsGetTheSameTexts) {
                     }
                 }
             }
+            runs[t] = std::move(built.host.transcript);
         });
     for (std::thread& t : threads) t.join();
     EXPECT_GT(seen[0].size(), 10000u);
-    for (int t = 1; t < kThreads; ++t) EXPECT_EQ(seen[t], seen[0]) << "thread " << t;
+    EXPECT_GT(runs[0].size(), 1000u);
+    for (int t = 1; t < kThreads; ++t) {
+        EXPECT_EQ(seen[t], seen[0]) << "thread " << t;
+        EXPECT_EQ(answers[t], answers[0]) << "thread " << t;
+        EXPECT_TRUE(runs[t] == runs[0]) << "thread " << t;
+    }
 }
 
 class HandedOverTexts : public testsupport::SharedModuleTest<> {};
