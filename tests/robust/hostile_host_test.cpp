@@ -13,6 +13,7 @@
 #include "built_module.h"
 #include "hostile_host.h"
 #include "items/forms/forms.h"
+#include "render_json.h"
 
 extern "C" void GetAttributeCalcDataCategory(const std::uint16_t** table, DDLong* count);
 
@@ -248,10 +249,12 @@ TEST_P(HostileEntry, RefusesAnObjectOfAnotherClassAsAnItemOfAnotherKind) {
         if (kind != own) foreign.push_back(objectOf(kind, def(c.item)));
     foreign.push_back(std::make_unique<CDDRecord>(def(c.item)));  // the class of no item
     for (const std::unique_ptr<CDDObject>& object : foreign) {
+        const dtmhost::Json untouched = dtmhost::itemJson(*object);
         const Answer a = ask(object.get());
         const std::string as = typeid(*object).name();
         EXPECT_EQ(a.answer, wrongKind.answer) << as;
         EXPECT_FALSE(a.available) << as;
+        EXPECT_EQ(dtmhost::itemJson(*object), untouched) << as;
         EXPECT_EQ(a.transcript, wrongKind.transcript) << as;
         EXPECT_EQ(a.log, wrongKind.log) << as;
     }

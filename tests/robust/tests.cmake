@@ -4,7 +4,7 @@ dtm_test(robust_registry_tests
     LIBS dtm_platform_support)
 dtm_test(robust_host_tests
     SOURCES hostile_host_test.cpp
-    LIBS dtm_module_objs refhost)
+    LIBS dtm_module_objs dtmhost_core)
 # The tool runs as its own process, the way users run it.
 dtm_test(robust_tool_tests SOURCES tool_output_test.cpp)
 target_compile_definitions(robust_tool_tests PRIVATE
