@@ -3,7 +3,6 @@
 
 #include <latch>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,16 +45,6 @@ TEST(TableTexts, TheEmptyTextHasNoBuffer) {
     EXPECT_EQ(tableText({}).Length(), 0);
     EXPECT_EQ(tableText(std::string_view(kTable, 0)).Length(), 0);
     EXPECT_EQ(tableTextsMade(), before);
-}
-
-// A text that cannot be made (longer than any string can be; its bytes are never read) leaves
-// no entry behind: asking again fails again instead of handing over an empty text.
-TEST(TableTexts, ATextThatCannotBeMadeLeavesNoEntry) {
-    const std::string_view tooLong(kTable, std::string().max_size() + 1);
-    const std::size_t before = tableTextsMade();
-    EXPECT_THROW(tableText(tooLong), std::length_error);
-    EXPECT_EQ(tableTextsMade(), before);
-    EXPECT_THROW(tableText(tooLong), std::length_error);
 }
 
 // Threads asking for the same new texts at once all get the one text made.

@@ -1,0 +1,81 @@
+// Memory that runs out while a text of the tables is made leaves nothing behind in the text
+// table. A program of its own: it replaces the allocation functions to fail on demand.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "frame/table_texts.h"
+
+namespace {
+
+// How many allocations of this thread succeed before one fails; negative: none fails.
+thread_local long tSucceeding = -1;
+
+void* allocate(std::size_t size) {
+    if (tSucceeding == 0) {
+        tSucceeding = -1;
+        throw std::bad_alloc();
+    }
+    if (tSucceeding > 0) --tSucceeding;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* allocateOrNull(std::size_t size) noexcept {
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+using dtm::tableText;
+using dtm::tableTextsMade;
+
+// Longer than a string keeps without a buffer of its own, so that making a text allocates for
+// the table's entry, the shared text and its characters.
+constexpr char kTable[] = "Massedurchfluss (Messwert)|en|Mass flow (measured value)|fr|Debit massique";
+
+// Each allocation that making a text takes fails in turn: the request fails, the table keeps no
+// entry for the text, and the next request makes it whole.
+TEST(TableTextFaults, ATextThatCannotBeMadeLeavesNoEntry) {
+    tableText(std::string_view(kTable, 1));  // the table itself is made
+    for (long succeeding = 0;; ++succeeding) {
+        ASSERT_LT(succeeding, 10) << "making a text never succeeded";
+        const std::string_view text(kTable + succeeding, 40);
+        const std::size_t before = tableTextsMade();
+        tSucceeding = succeeding;
+        bool made = false;
+        try {
+            made = tableText(text).str() == text;
+        } catch (const std::bad_alloc&) {
+        }
+        tSucceeding = -1;
+        if (made) {
+            EXPECT_GE(succeeding, 3) << "fewer allocations than the entry, the shared text and its characters";
+            break;
+        }
+        EXPECT_EQ(tableTextsMade(), before) << "after " << succeeding << " allocations";
+        EXPECT_EQ(tableText(text).str(), text) << "after " << succeeding << " allocations";
+    }
+}
+
+}  // namespace
