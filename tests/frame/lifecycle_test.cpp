@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, NextHost,
                          testing::Values(TakeoverCase{"AfterADetach", Takeover::AfterADetach},
                                          TakeoverCase{"InPlaceOfTheFirst", Takeover::InPlaceOfTheFirst},
                                          TakeoverCase{"TheFirstAgainAfterADetach", Takeover::TheFirstAgainAfterADetach}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 TEST(Lifecycle, BuildWithoutHostWaitsForTheHost) {
     std::unique_ptr<AttributeCalculationBase> module(GetAttributeCalculation());
@@ -265,6 +266,6 @@ INSTANTIATE_TEST_SUITE_P(States, WithoutHost,
                          testing::Values(NoHostCase{"NeverAttached", NoHost::NeverAttached},
                                          NoHostCase{"Detached", NoHost::Detached},
                                          NoHostCase{"AttachedNull", NoHost::AttachedNull}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 }  // namespace

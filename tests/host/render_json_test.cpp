@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "test_names.h"
 #include "text_view.h"
 #include "texts.h"
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValueJson, testing::Values(
     ValueCase{"LargeDouble", CDDCommonVariant(1e21), "1e+21"},
     ValueCase{"Bool", CDDCommonVariant(true), "true"},
     ValueCase{"Latin1String", CDDCommonVariant("Gr\xFC\xDF" "e"), "\"Grüße\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 // clang-format on
 
 // ---- texts ----
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguagePart, testing::Values(
     LanguageCase{"LineFeedsAndTabsStay", "&Save \tCtrl+S\nnow  |de|&Speichern", Lang::En, "&Save \tCtrl+S\nnow"},
     LanguageCase{"LastPartToTheEnd", "A|de|B  |fr|C c ", Lang::Fr, "C c"},
     LanguageCase{"UnknownTagIsText", "a |nl| b|de|c", Lang::En, "a |nl| b"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 // clang-format on
 
 TEST(Texts, Utf8ToLatin1TakesOnlyWhatOneByteHolds) {

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/registry.h"
+#include "test_names.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolBadInput, testing::Values(
     BadInputCase{"TextFileAsModule", {"register", "--module", "@TEXTFILE"}, {}, "cannot load module"},
     BadInputCase{"ForeignLibraryAsModule", {"unregister", "--module", FOREIGN_LIBRARY_PATH}, {}, "does not export"},
     BadInputCase{"RegisterWithExtraArgument", {"register", "now"}, {}, "now"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 // clang-format on
 
 // ---- catalogue ----
@@ -400,6 +401,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolNoAccess,
                          testing::Values(NoAccessCase{"RegisterBelowAPlainFile", "register", true},
                                          NoAccessCase{"RegisterInReadOnlyDirectory", "register", false},
                                          NoAccessCase{"UnregisterInReadOnlyDirectory", "unregister", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 }  // namespace

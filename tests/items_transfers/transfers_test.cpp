@@ -253,7 +253,7 @@ TEST_P(DeviceCheck, ComparesTheDataSetWithTheDeviceAndChecksAccess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfers, DeviceCheck, testing::ValuesIn(kChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 TEST_F(Transfers, DeviceCheckWithBothFailuresCallByCall) {
     set(Id::phys_measid, 4);

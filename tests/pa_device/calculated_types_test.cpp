@@ -7,6 +7,7 @@
 
 #include "frame/attribute_calculation.h"
 #include "session.h"
+#include "test_names.h"
 
 namespace {
 
@@ -77,6 +78,6 @@ TEST_P(CalculatedTypes, SetWriteAndReadBackTakeTheCalculatedType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, CalculatedTypes, testing::ValuesIn(kTypePairs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 }  // namespace

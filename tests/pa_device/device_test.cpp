@@ -377,7 +377,7 @@ TEST_P(PresetFailures, ChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, PresetFailures, testing::ValuesIn(kPresetFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // A method run's sends go to the device; one it cannot perform leaves a line.
 TEST_F(Device, MethodServicesPerformTheirSends) {

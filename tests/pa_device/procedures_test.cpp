@@ -4,6 +4,7 @@
 
 #include "frame/attribute_calculation.h"
 #include "session.h"
+#include "test_names.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_P(AccessCode, ComparesWithThePrivateCodeReadFromTheDevice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AccessCode, testing::ValuesIn(kAccessCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // A new private code goes to the device; a later entry is compared with it.
 TEST_F(DeviceProcedures, ANewPrivateCodeReachesTheDevice) {
@@ -180,7 +181,7 @@ TEST_P(PresetAccessCode, LevelFromTheDevicesPrivateCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, PresetAccessCode, testing::ValuesIn(kPresetAccess),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // clang-format off
 const PresetCase kPresetRevisions[] = {
@@ -203,7 +204,7 @@ TEST_P(PresetRevision, NumberFromTheDevicesRevisionBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, PresetRevision, testing::ValuesIn(kPresetRevisions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 const std::string kMismatch =
     "Device from selected DD and detected Profibus-Device are not equal. Please check Type and GSD Sel.(manuf./profil.)";
@@ -246,7 +247,7 @@ TEST_P(PresetUploadCheck, ComparesTheDataSetWithTheDevicesIdentification) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, PresetUploadCheck, testing::ValuesIn(kUploadChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // The first totalizer's unit procedure reads the unit back from the device between the channel
 // and the unit write: the device's unit replaces the one just chosen, and goes back to it.
@@ -323,7 +324,7 @@ TEST_P(PresetRefused, BadInputAndTheDeviceAtItsStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, PresetRefused, testing::ValuesIn(kPresetRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 struct PresetEdge {
     const char* name;
@@ -356,7 +357,7 @@ TEST_P(PresetInRange, IsReadBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, PresetInRange, testing::ValuesIn(kPresetEdges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // Of a name given twice, the last value counts: in the host's store and on the device alike.
 TEST_F(PresetDevice, TheLastValueOfANameWins) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "test_names.h"
+
 namespace {
 
 using platform::basePath;
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         BaseCase{"DotOnlyInFolder", "/opt/dtm.d/module", "/opt/dtm"},
         BaseCase{"NoDot", "/opt/dtm/module", "/opt/dtm/module"},
         BaseCase{"Empty", "", ""}),
-    [](const testing::TestParamInfo<BaseCase>& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 class PosixSearch : public testing::Test {
 protected:

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "test_names.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -246,7 +248,7 @@ TEST_P(RegistryNoAccess, ReportsFailureAndKeepsFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, RegistryNoAccess,
                          testing::Values(NoAccessCase{"ReadOnlyDirectory", true},
                                          NoAccessCase{"ReadOnlyFile", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // ---- files this store did not write ----
 
@@ -285,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"DeletionEntry", kHead + "[-" + kDevice + "]\r\n"},
         MalformedCase{"EmptyKeyComponent", kHead + "[HKEY_LOCAL_MACHINE\\\\X]\r\n"},
         MalformedCase{"UnclosedKey", kHead + "[" + kDevice + "\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // ---- names a line of the file cannot hold ----
 
@@ -313,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"LineBreakInKey", "HKEY_LOCAL_MACHINE\\X\nY", RegValue::dword("A", 1)},
         InvalidCase{"LineBreakInText", kDevice, RegValue::string("A", "x\r\ny")},
         InvalidCase{"ZeroInName", kDevice, RegValue::string(std::string("A\0B", 3), "x")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // ---- concurrent registration ----
 
@@ -435,6 +437,6 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"RelativeConfigIgnored", nullptr, "cfg", "/home/u",
                      "/home/u/.config/dtm/registry.reg"},
         LocationCase{"HomeOnly", nullptr, nullptr, "/home/u", "/home/u/.config/dtm/registry.reg"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 }  // namespace

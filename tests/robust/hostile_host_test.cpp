@@ -14,6 +14,7 @@
 #include "hostile_host.h"
 #include "items/forms/forms.h"
 #include "render_json.h"
+#include "test_names.h"
 
 extern "C" void GetAttributeCalcDataCategory(const std::uint16_t** table, DDLong* count);
 
@@ -299,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"MethodValidity", Id::std_Save, methodValidity, false,
                   {kReport + "illegal object ID (calculate Method validity) for object std_Save"}},
         EntryCase{"Execute", Id::std_Save, execute, -1, {kReport + "illegal method ID (execute)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // ---- the host answers nothing ----
 
@@ -359,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
         NullCase{"NoServices", Fault::NoServices, Id::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
                  Request::Execute, {"createMethodServices"}},
         NullCase{"NoLog", Fault::NoLog, Id::trans1_calibration_factor, Request::Validity, {"getHostLog"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // ---- a host that detaches itself inside a read ----
 
@@ -516,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BuildCase{"DetachAmidTheRelations", [](HostileHost& h) { h.detachAtRelations = 5; }, false},
                     BuildCase{"DetachAtTheLastRelations", [](HostileHost& h) { h.detachAtRelations = 1185; }, false},
                     BuildCase{"DetachAndAttachAnother", [](HostileHost& h) { h.detachAtPrototype = 1000; }, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // A host that asks for a build, or for an item, from inside the build.
 class ReentrantHost : public HostileHost {
@@ -595,7 +596,7 @@ INSTANTIATE_TEST_SUITE_P(
         ThrowCase{"EndToo", {{"saveValues", Throw::Error}, {"endMethod", Throw::NotAnException}}, {},
                   join(kStatements, kAborted), -2},
         ThrowCase{"OnlyTheEnd", {{"endMethod", Throw::Error}}, {}, join(kStatements, {"endMethod"}), -2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // The abort handler's own result call may fail too; the run still ends.
 TEST_F(Hostile, AbortWhoseResultThrowsStillEnds) {

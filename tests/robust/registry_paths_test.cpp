@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "test_names.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -133,7 +135,7 @@ TEST_P(RegistryNode, IsRefusedAndLeftAlone) {
 INSTANTIATE_TEST_SUITE_P(Cases, RegistryNode,
                          testing::Values(NodeCase{"DeviceNode", makeDevice}, NodeCase{"Fifo", makeFifo},
                                          NodeCase{"Socket", makeSocket}, NodeCase{"Directory", makeDirectory}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // ---- something planted at the lock file's name ----
 
@@ -183,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                              }},
                     LockCase{"Fifo", [](const fs::path& lock, const fs::path&) { makeFifo(lock); }},
                     LockCase{"Directory", [](const fs::path& lock, const fs::path&) { makeDirectory(lock); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // ---- a registry path that is a link ----
 
@@ -236,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LinkCase{"Chain", {"a.reg", "b.reg", "b.reg", "real/../real/registry.reg"}, "real/registry.reg"},
                     LinkCase{"IntoOtherFolder", {"real/link.reg", "../registry.reg"}, "registry.reg"},
                     LinkCase{"Dangling", {"link.reg", "real/new.reg"}, "real/new.reg"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 TEST_F(RegistryPath, LinkLoopIsRefused) {
     fs::create_symlink("b.reg", dir_ / "a.reg");

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "test_names.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -96,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SinkCase{"HelpToAFullDisk", Sink::FullDisk, {"--help"}},
                     SinkCase{"ShowToAClosedPipe", Sink::ClosedPipe, {"show", "1", "--json"}},
                     SinkCase{"CatalogueToAClosedPipe", Sink::ClosedPipe, {"catalogue"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // ---- control characters in echoed input ----
 
@@ -135,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"Language", {"show", "1", "--lang", "e\x1bn"}, R"(e\x1Bn)"},
         EchoCase{"Argument", {"info", "x\x7f\ny"}, R"(x\x7F\ny)"},
         EchoCase{"ModulePath", {"--module", "/nonexistent/\nlib.so", "info"}, R"(/nonexistent/\nlib.so)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // ---- a module file cut short ----
 
@@ -207,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolModuleHeader, testing::Values(
     HeaderCase{"ProgramHeadersFromTheLastByte", offsetof(Elf64_Ehdr, e_phoff), 4095},
     HeaderCase{"ProgramHeadersBeyondAnyFile", offsetof(Elf64_Ehdr, e_phoff), UINT64_MAX - 16},
     HeaderCase{"SegmentBeyondAnyFile", sizeof(Elf64_Ehdr) + offsetof(Elf64_Phdr, p_offset), UINT64_MAX}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 // clang-format on
 
 }  // namespace
