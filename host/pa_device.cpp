@@ -86,13 +86,6 @@ std::optional<int> fieldWidth(const CDDType& type, std::string& error) {
     }
 }
 
-CDDCommonVariant zeroOf(enumDDVariableType type) {
-    if (type == ddVariableTypeString) return CDDCommonVariant("");
-    if (type == ddVariableTypeFloat) return CDDCommonVariant(0.0f);
-    if (type == ddVariableTypeDouble) return CDDCommonVariant(0.0);
-    return CDDCommonVariant(0);
-}
-
 void putBigEndian(std::uint8_t* p, std::uint64_t bits, int width) {
     for (int i = width - 1; i >= 0; --i, bits >>= 8) p[i] = static_cast<std::uint8_t>(bits);
 }

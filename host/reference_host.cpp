@@ -186,6 +186,13 @@ std::optional<CDDCommonVariant> ReferenceHost::storedValue(const std::string& na
     return it->second;
 }
 
+CDDCommonVariant zeroOf(enumDDVariableType type) {
+    if (type == ddVariableTypeString) return CDDCommonVariant("");
+    if (type == ddVariableTypeFloat) return CDDCommonVariant(0.0f);
+    if (type == ddVariableTypeDouble) return CDDCommonVariant(0.0);
+    return CDDCommonVariant(0);
+}
+
 CDDCommonVariant ReferenceHost::currentValue(const CDDDefinition& variable) {
     if (auto v = storedValue(nameOf(variable))) return *v;
     const std::unique_ptr<CDDVariable> calculated = variableSource ? variableSource(variable) : nullptr;
@@ -195,10 +202,7 @@ CDDCommonVariant ReferenceHost::currentValue(const CDDDefinition& variable) {
         const auto* proto = dynamic_cast<const CDDVariable*>(prototype(variable.getID()));
         type = proto ? proto->getTypeInfo() : nullptr;
     }
-    if (type && (type->getCode() == ddVariableTypeString)) return CDDCommonVariant("");
-    if (type && (type->getCode() == ddVariableTypeFloat || type->getCode() == ddVariableTypeDouble))
-        return CDDCommonVariant(0.0f);
-    return CDDCommonVariant(0);
+    return zeroOf(type ? type->getCode() : ddVariableTypeInteger);
 }
 
 CDDCommonVariant* ReferenceHost::getVariableValue(DDLong context, const CDDDefinition& variable) {

@@ -47,6 +47,9 @@ struct RunScript {
     bool refusePuts = false;  // put operations answer false and keep nothing
 };
 
+// The value of a variable of this type that has none: "", 0.0 or 0.
+CDDCommonVariant zeroOf(enumDDVariableType type);
+
 class ReferenceHost : public HostContext, public DefinitionContainer, public HostLog {
 public:
     ReferenceHost();
