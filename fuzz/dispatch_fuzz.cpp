@@ -1,8 +1,8 @@
 // Requests of any kind against the module, from a host whose every answer the input chooses:
-// attribute calculation, validity and method runs for any id and any object class, through the
-// entry of the object's class or of its definition's kind (whatever the object), values of
-// any kind (strings and empty values where numbers are expected), null answers, and objects
-// whose definition goes away.
+// attribute calculation, validity and method runs for any id and any object class (a host's
+// class with parts of two item classes among them), through the entry of the object's class or
+// of its definition's kind (whatever the object), values of any kind (strings and empty values
+// where numbers are expected), null answers, and objects whose definition goes away.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/attribute_calculation.h"
+#include "host_objects.h"
 
 namespace {
 
@@ -182,9 +183,9 @@ std::unique_ptr<CDDObject> makeObject(FuzzedDataProvider& in, FuzzHost& host) {
                                        : in.ConsumeIntegral<DDLong>();
     // Mostly the item's own class, as hosts ask; the rest any class, on the item's own definition
     // (its kind picks its own entry for an object of another class) or any kind and name.
-    const int shape = in.ConsumeIntegralInRange(0, 24);
+    const int shape = in.ConsumeIntegralInRange(0, 25);
     const auto it = host.prototypes.find(id);
-    if ((shape == 0 || shape > 12) && it != host.prototypes.end())
+    if ((shape == 0 || shape > 13) && it != host.prototypes.end())
         return std::unique_ptr<CDDObject>(it->second->clone());
     const bool itemsOwn = it != host.prototypes.end() && in.ConsumeBool();
     const CDDDefinition d = itemsOwn ? it->second->getDefinition()
@@ -207,6 +208,15 @@ std::unique_ptr<CDDObject> makeObject(FuzzedDataProvider& in, FuzzHost& host) {
     }
     case 11: return std::make_unique<Vanishing<CDDMethod>>(d, in.ConsumeIntegralInRange(0, 4));
     case 12: return std::make_unique<Vanishing<CDDVariable>>(d, in.ConsumeIntegralInRange(0, 4));
+    case 13: {
+        // A host's object of two item classes, handed over as one part; the other part mostly
+        // of the item's own class.
+        const auto kind = [&] { return static_cast<dtm::ItemKind>(in.ConsumeIntegralInRange(1, 8)); };
+        const dtm::ItemKind handed = kind();
+        const dtm::ItemKind other = dtm::isItemId(id) && in.ConsumeBool() ? dtm::itemKind(id) : kind();
+        if (auto two = testsupport::twoPartObject(handed, other, d)) return two;
+        return std::make_unique<CDDVariable>(d);
+    }
     default: return std::make_unique<CDDVariable>(d);
     }
 }

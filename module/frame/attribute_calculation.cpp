@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "frame/helpers.h"
+#include "frame/item_classes.h"
 #include "frame/lasting.h"
 #include "validity/validity.h"
 
@@ -14,28 +15,14 @@ namespace {
 constexpr const char* kReportPrefix = ":   0,  0 : ";
 
 // The library defines each class's type information once, so an object of exactly the class is
-// told by one comparison; a host's own class derived from it takes the full check.
+// told by one comparison; a host's own class derived from it takes the full check. A host's
+// object may hold parts of several item classes: only the class that contains this very part
+// counts, as the engines fill the part they were handed.
 template <class C>
 bool isObjectOf(const CDDObject& object) {
-    return &typeid(object) == &typeid(C) || dynamic_cast<const C*>(&object);
-}
-
-// Calls f with a null pointer of the class of the kind's items; false for no kind. The one
-// place that says which class each kind's objects are.
-template <class F>
-bool withClassOf(ItemKind kind, F&& f) {
-    switch (kind) {
-    case ItemKind::Block: return f(static_cast<CDDBlock*>(nullptr));
-    case ItemKind::Variable: return f(static_cast<CDDVariable*>(nullptr));
-    case ItemKind::Command: return f(static_cast<CDDCommand*>(nullptr));
-    case ItemKind::Menu: return f(static_cast<CDDMenu*>(nullptr));
-    case ItemKind::Method: return f(static_cast<CDDMethod*>(nullptr));
-    case ItemKind::Collection: return f(static_cast<CDDCollection*>(nullptr));
-    case ItemKind::Unit: return f(static_cast<CDDUnit*>(nullptr));
-    case ItemKind::Refresh: return f(static_cast<CDDRefresh*>(nullptr));
-    case ItemKind::None: break;
-    }
-    return false;
+    if (&typeid(object) == &typeid(C)) return true;
+    const C* found = dynamic_cast<const C*>(&object);
+    return found && static_cast<const CDDObject*>(found) == &object;
 }
 
 // The engines fill the object as their item's class; an object of another class is left alone.
@@ -93,6 +80,10 @@ void AttributeCalculation::calculate(DDLong context, CDDObject* object) {
     // functions need all of them.
     if (!def || !isItemId(def->getID()) || !servesRequests() || !isObjectOfKind(*object, itemKind(def->getID())))
         return;
+    // A host that asks, from inside a callback of a request, for the very object that request
+    // is filling would have its parts replaced under the outer request: refused.
+    for (const Filling* f = filling_; f; f = f->outer)
+        if (f->object == object) return;
     const ItemBinding& b = callbacks()[static_cast<std::size_t>(def->getID())];
     // Every item is bound (the dispatch tests walk the catalogue); a lost binding must still
     // not bring the host down.
@@ -100,11 +91,17 @@ void AttributeCalculation::calculate(DDLong context, CDDObject* object) {
         object->putAttributesAvailable(false);
         return;
     }
+    const Filling filling(*this, object);
     try {
         b.calc(*this, context, object, b.row);
     } catch (const HostAnswerMissing&) {
         // Partly filled from what the host did answer: not to be used.
         object->putAttributesAvailable(false);
+    } catch (...) {
+        // The host's own failure, or memory that ran out, goes back to the host; the object is
+        // partly filled all the same.
+        object->putAttributesAvailable(false);
+        throw;
     }
 }
 

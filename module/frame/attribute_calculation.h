@@ -99,6 +99,21 @@ private:
     void registerTransactionSets();
     void registerRelationDependencies();
 
+    // The objects this object's requests are filling, innermost first: a host may ask for
+    // another object from inside a callback of a request.
+    struct Filling {
+        Filling(AttributeCalculation& ac, const CDDObject* o) : owner(ac), object(o), outer(ac.filling_) {
+            ac.filling_ = this;
+        }
+        ~Filling() { owner.filling_ = outer; }
+        Filling(const Filling&) = delete;
+        Filling& operator=(const Filling&) = delete;
+        AttributeCalculation& owner;
+        const CDDObject* object;
+        const Filling* outer;
+    };
+    const Filling* filling_ = nullptr;
+
     HostContext* host_ = nullptr;
     bool built_ = false;      // the catalogue was built once: requests are served
     bool building_ = false;

@@ -12,6 +12,6 @@ dtm_test(frame_exit_tests THREADS SOURCES exit_test.cpp LIBS dtm_module_objs ref
 dtm_test(frame_exit_loaded_tests THREADS SOURCES exit_dlopen_test.cpp LIBS refhost Threads::Threads ${CMAKE_DL_LIBS})
 add_dependencies(frame_exit_loaded_tests dtm_module)
 target_compile_definitions(frame_exit_loaded_tests PRIVATE DTM_MODULE_FILE="$<TARGET_FILE:dtm_module>")
-# Memory running out while a text is made: a program of its own, as it replaces the
-# allocation functions.
-dtm_test(frame_text_fault_tests SOURCES text_fault_test.cpp LIBS dtm_module_objs)
+# Memory running out while a text is made or an object is filled: a program of its own, as it
+# replaces the allocation functions.
+dtm_test(frame_text_fault_tests SOURCES text_fault_test.cpp LIBS dtm_module_objs refhost)

@@ -1,5 +1,6 @@
 // Memory that runs out while a text of the tables is made leaves nothing behind in the text
-// table. A program of its own: it replaces the allocation functions to fail on demand.
+// table, and an object that cannot be filled is not marked calculated. A program of its own: it
+// replaces the allocation functions to fail on demand.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "built_module.h"
 #include "frame/table_texts.h"
 
 namespace {
@@ -76,6 +78,36 @@ TEST(TableTextFaults, ATextThatCannotBeMadeLeavesNoEntry) {
         EXPECT_EQ(tableTextsMade(), before) << "after " << succeeding << " allocations";
         EXPECT_EQ(tableText(text).str(), text) << "after " << succeeding << " allocations";
     }
+}
+
+// Each allocation that calculating an item takes fails in turn, the item calculated before each
+// turn: the failure goes back to the host, and the object is no longer marked calculated.
+TEST(CalculationFaults, AnObjectThatCannotBeFilledIsNotMarkedCalculated) {
+    testsupport::BuiltModule<> built;
+    int failures = 0;
+    for (dtm::Id id : {dtm::Id::trans1_calibration_factor, dtm::Id::trans1_gas_type, dtm::Id::read__TRV__software_rev,
+                       dtm::Id::Page_display_trans1, dtm::Id::std_Save, dtm::Id::func1, dtm::Id::TB_NOMINAL_SIZE_UNITS,
+                       dtm::Id::CR_1940_Tot2, dtm::Id::transducer_block_1}) {
+        const std::string name = testsupport::nameOf(id);
+        const std::unique_ptr<CDDObject> object(built.host.prototype(dtm::num(id))->clone());
+        for (long succeeding = 0;; ++succeeding) {
+            ASSERT_LT(succeeding, 10000) << name << ": calculating it never succeeded";
+            built.ac.calculateAttributes(0, object.get());
+            ASSERT_TRUE(object->getAttributesAvailable()) << name;
+            tSucceeding = succeeding;
+            bool failed = false;
+            try {
+                built.ac.calculateAttributes(0, object.get());
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+            tSucceeding = -1;
+            if (!failed) break;
+            ++failures;
+            EXPECT_FALSE(object->getAttributesAvailable()) << name << " after " << succeeding << " allocations";
+        }
+    }
+    EXPECT_GT(failures, 20);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "frame/attribute_calculation.h"
 #include "reference_host.h"
@@ -24,6 +25,7 @@ enum class Fault {
     NoMember,            // getCollectionMember answers nothing
     DetachAtFirstRead,   // detaches the module from inside the first getVariableValue
     DetachAtSecondRead,  // ... from inside the second
+    ThrowAtFirstRead,    // the first getVariableValue throws (as `throws` says)
 };
 
 // How a host operation fails when it throws.
@@ -39,6 +41,7 @@ public:
         transcript.clear();
         nullAt = detachedAt = kNever;
         reads = collections = 0;
+        availableAfterRequest.clear();
     }
 
     static constexpr std::size_t kNever = static_cast<std::size_t>(-1);
@@ -47,6 +50,11 @@ public:
     std::size_t nullAt = kNever;                 // transcript length when it last answered nothing
     std::size_t detachedAt = kNever;             // transcript length when it detached
     int reads = 0, collections = 0;
+    Throw throws = Throw::Error;
+    // Asked to be calculated from inside the first getVariableValue, each through the entry for
+    // any object, with what the module answered.
+    std::vector<CDDObject*> requestAtFirstRead;
+    std::vector<bool> availableAfterRequest;
 
     // Catalogue build: the call (1-based) of each operation that throws, answers nothing, or
     // detaches the module once it has taken what it was given.
@@ -92,6 +100,16 @@ public:
     CDDCommonVariant* getVariableValue(DDLong context, const CDDDefinition& variable) override {
         CDDCommonVariant* value = ReferenceHost::getVariableValue(context, variable);
         ++reads;
+        if (fault == Fault::ThrowAtFirstRead && reads == 1) {
+            delete value;
+            if (throws == Throw::NotAnException) throw 42;
+            throw std::runtime_error("the device went away");
+        }
+        if (reads == 1)
+            for (CDDObject* object : requestAtFirstRead) {
+                module->calculateAttributes(context, object);
+                availableAfterRequest.push_back(object->getAttributesAvailable());
+            }
         if ((fault == Fault::DetachAtFirstRead && reads == 1) || (fault == Fault::DetachAtSecondRead && reads == 2)) {
             module->detachHost();
             detachedAt = transcript.size();

@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "built_module.h"
+#include "host_objects.h"
 #include "hostile_host.h"
 #include "items/forms/forms.h"
 #include "render_json.h"
@@ -182,7 +184,10 @@ TEST_F(Hostile, EveryMethodRequestSurvivesADefinitionThatGoes) {
 // item class of the library begins with its CDDObject, so the cast keeps the address.
 template <class C>
 C* castByHost(CDDObject* object) {
-    return reinterpret_cast<C*>(object);
+    if constexpr (std::is_base_of_v<C, CDDObject>)
+        return object;
+    else
+        return reinterpret_cast<C*>(object);
 }
 
 // One typed entry's answer: a calculate entry's is whether the object came back.
@@ -230,24 +235,34 @@ protected:
         const DDLong answer = GetParam().call(m_.ac, object);
         return {answer, object->getAttributesAvailable(), host.transcript, host.log};
     }
+    ItemKind ownKind() const { return dtm::itemKind(dtm::num(GetParam().item)); }
+    // The answer to the entry's own class for an item of another kind, named as this item so
+    // that a report reads alike.
+    Answer refusedAnswer() {
+        const CDDDefinition& other =
+            def(ownKind() == ItemKind::Variable ? Id::Page_display_trans1 : Id::trans1_calibration_factor);
+        const CDDDefinition otherKind(other.getID(), def(GetParam().item).getName(), other.getKind());
+        return ask(objectOf(ownKind(), otherKind).get());
+    }
+    static std::vector<ItemKind> kindsBut(ItemKind own) {
+        std::vector<ItemKind> kinds;
+        for (ItemKind kind : {ItemKind::Block, ItemKind::Variable, ItemKind::Command, ItemKind::Menu, ItemKind::Method,
+                              ItemKind::Collection, ItemKind::Unit, ItemKind::Refresh})
+            if (kind != own) kinds.push_back(kind);
+        return kinds;
+    }
 };
 
 // The item's description cannot be applied to an object of another class: it is refused as an
 // item of another kind is, and nothing is written into it.
 TEST_P(HostileEntry, RefusesAnObjectOfAnotherClassAsAnItemOfAnotherKind) {
     const EntryCase& c = GetParam();
-    const ItemKind own = dtm::itemKind(dtm::num(c.item));
-    // The entry's own class for an item of another kind, named as this item so that a report reads alike.
-    const CDDDefinition& other = def(own == ItemKind::Variable ? Id::Page_display_trans1 : Id::trans1_calibration_factor);
-    const CDDDefinition otherKind(other.getID(), def(c.item).getName(), other.getKind());
-    const Answer wrongKind = ask(objectOf(own, otherKind).get());
+    const Answer wrongKind = refusedAnswer();
     EXPECT_EQ(wrongKind.answer, c.refused);
     EXPECT_EQ(wrongKind.log, c.log);
 
     std::vector<std::unique_ptr<CDDObject>> foreign;
-    for (ItemKind kind : {ItemKind::Block, ItemKind::Variable, ItemKind::Command, ItemKind::Menu, ItemKind::Method,
-                          ItemKind::Collection, ItemKind::Unit, ItemKind::Refresh})
-        if (kind != own) foreign.push_back(objectOf(kind, def(c.item)));
+    for (ItemKind kind : kindsBut(ownKind())) foreign.push_back(objectOf(kind, def(c.item)));
     foreign.push_back(std::make_unique<CDDRecord>(def(c.item)));  // the class of no item
     for (const std::unique_ptr<CDDObject>& object : foreign) {
         const dtmhost::Json untouched = dtmhost::itemJson(*object);
@@ -256,6 +271,28 @@ TEST_P(HostileEntry, RefusesAnObjectOfAnotherClassAsAnItemOfAnotherKind) {
         EXPECT_EQ(a.answer, wrongKind.answer) << as;
         EXPECT_FALSE(a.available) << as;
         EXPECT_EQ(dtmhost::itemJson(*object), untouched) << as;
+        EXPECT_EQ(a.transcript, wrongKind.transcript) << as;
+        EXPECT_EQ(a.log, wrongKind.log) << as;
+    }
+}
+
+// A host's object with a part of the item's class beside the part handed over: the item's class
+// is found in the whole object, but the part handed over is of another class, and is refused.
+// Neither part is written.
+TEST_P(HostileEntry, RefusesThePartOfAnotherClassOfAnObjectOfTwoClasses) {
+    const Answer wrongKind = refusedAnswer();
+    for (ItemKind handed : kindsBut(ownKind())) {
+        const std::unique_ptr<CDDObject> object = testsupport::twoPartObject(handed, ownKind(), def(GetParam().item));
+        const CDDObject& itemsPart = *dtm::withClassOf(
+            ownKind(), [&]<class C>(C*) -> const CDDObject* { return dynamic_cast<const C*>(object.get()); });
+        ASSERT_NE(&itemsPart, object.get());
+        const dtmhost::Json untouched = dtmhost::itemJson(*object), itemsPartUntouched = dtmhost::itemJson(itemsPart);
+        const Answer a = ask(object.get());
+        const std::string as = typeid(*object).name();
+        EXPECT_EQ(a.answer, wrongKind.answer) << as;
+        EXPECT_FALSE(a.available) << as;
+        EXPECT_EQ(dtmhost::itemJson(*object), untouched) << as;
+        EXPECT_EQ(dtmhost::itemJson(itemsPart), itemsPartUntouched) << as;
         EXPECT_EQ(a.transcript, wrongKind.transcript) << as;
         EXPECT_EQ(a.log, wrongKind.log) << as;
     }
@@ -293,6 +330,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"Unit", Id::TB_NOMINAL_SIZE_UNITS, calculateAs<CDDUnit>, 1, {}},
         EntryCase{"Refresh", Id::CR_1940_Tot2, calculateAs<CDDRefresh>, 1, {}},
         EntryCase{"Block", Id::transducer_block_1, calculateAs<CDDBlock>, 1, {}},
+        EntryCase{"ObjectOfAMethod", Id::std_Save, calculateAs<CDDObject>, 1, {}},
+        EntryCase{"ObjectOfAVariable", Id::trans1_calibration_factor, calculateAs<CDDObject>, 1, {}},
+        EntryCase{"PersistentOfAMethod", Id::std_Save, calculateAs<CDDPersistent>, 1, {}},
+        EntryCase{"PersistentOfAMenu", Id::Page_display_trans1, calculateAs<CDDPersistent>, 1, {}},
         EntryCase{"VariableValidity", Id::trans1_calibration_factor, variableValidity, false,
                   {kReport + "illegal object ID (calculate Variable validity) for object trans1_calibration_factor"}},
         EntryCase{"MenuValidity", Id::Page_display_trans1, menuValidity, false,
@@ -376,6 +417,59 @@ TEST_F(Hostile, DetachInsideAReadEndsTheRequest) {
     EXPECT_FALSE(m_.ac.calcVariableValidity(kContext, &variable));
     EXPECT_EQ(opsOf(host.transcript), (std::vector<std::string>{"getDefinitionContainer", "getVariableValue"}));
     EXPECT_EQ(m_.ac.host(), nullptr);
+}
+
+// ---- a host that asks for objects, or throws, from inside a read ----
+
+// Calls f(row, object) for every item whose calculation reads a value, with a fresh object of
+// it calculated once; answers how many.
+template <class F>
+int forEachItemThatReads(Module& m, F&& f) {
+    int items = 0;
+    for (const dtm::ItemRow& row : dtm::kItems) {
+        if (!row.id) continue;
+        const std::unique_ptr<CDDObject> object(m.host.prototype(row.id)->clone());
+        m.ac.attachHost(&m.host);
+        m.host.arm(Fault::None);
+        m.ac.calculateAttributes(kContext, object.get());
+        if (m.host.reads == 0) continue;
+        ++items;
+        f(row, *object);
+    }
+    return items;
+}
+
+// The host asks, from inside the first read, for the very object being filled and for a copy of
+// it: the object being filled is refused, and the request fills it as a plain request does; the
+// copy is served.
+TEST_F(Hostile, ARequestForTheObjectBeingFilledIsRefusedAndOthersAreServed) {
+    const int items = forEachItemThatReads(m_, [&](const dtm::ItemRow& row, const CDDObject& plain) {
+        const std::unique_ptr<CDDObject> object(m_.host.prototype(row.id)->clone());
+        const std::unique_ptr<CDDObject> copy(m_.host.prototype(row.id)->clone());
+        HostileHost& host = arm(Fault::None);
+        host.requestAtFirstRead = {object.get(), copy.get()};
+        m_.ac.calculateAttributes(kContext, object.get());
+        host.requestAtFirstRead.clear();
+        EXPECT_EQ(host.availableAfterRequest, (std::vector<bool>{false, true})) << row.name;
+        EXPECT_EQ(dtmhost::itemJson(*object), dtmhost::itemJson(plain)) << row.name;
+        EXPECT_EQ(dtmhost::itemJson(*copy), dtmhost::itemJson(plain)) << row.name;
+    });
+    EXPECT_GT(items, 50);
+}
+
+// A read that throws: the failure goes back to the host, and the object, calculated before, is
+// no longer marked calculated, as when the host answers nothing.
+TEST_F(Hostile, AReadThatThrowsLeavesTheObjectNotCalculated) {
+    for (Throw how : {Throw::Error, Throw::NotAnException}) {
+        const int items = forEachItemThatReads(m_, [&](const dtm::ItemRow& row, CDDObject& calculated) {
+            ASSERT_TRUE(calculated.getAttributesAvailable()) << row.name;
+            HostileHost& host = arm(Fault::ThrowAtFirstRead);
+            host.throws = how;
+            EXPECT_ANY_THROW(m_.ac.calculateAttributes(kContext, &calculated)) << row.name;
+            EXPECT_FALSE(calculated.getAttributesAvailable()) << row.name;
+        });
+        EXPECT_GT(items, 50);
+    }
 }
 
 // Every request for every item, with the host failing in each way: the module survives, asks
