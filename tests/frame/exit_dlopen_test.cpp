@@ -8,11 +8,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "exit_scene.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers' own allocator, which mallinfo2 knows nothing of, tells its figure here.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -49,7 +54,13 @@ TEST(ProcessExitLoaded, RequestInsideTheModuleFinishesAndEveryExportAnswers) {
 
 // ---- Unloading from an exit handler ----
 
-std::size_t heapInUse() { return ::mallinfo2().uordblks; }
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return ::mallinfo2().uordblks;
+#endif
+}
 std::size_t gHeapBeforeLoad = 0;
 
 // Every item calculated once, so that every table and text the module makes per process is made.
@@ -91,24 +102,26 @@ enum class Handler { RegisteredAfterLoad, RegisteredBeforeLoad };
     std::exit(0);
 }
 
+// The outcome on a line of its own, so that "unloaded" does not match "unloaded, tables released".
+std::string unloadedLine(const std::string& outcome) {
+    return "(^|\n)unloaded, " + outcome + " \\([0-9]+ bytes kept\\)\n";
+}
+
 // A host that unloads the module from an exit handler registered after loading it gets every
 // table back (in the sanitizer build, the leak check at exit sees to it as well).
 TEST(UnloadAtExit, AHandlerRegisteredAfterLoadingReleasesTheTables) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    const char* released = "unloaded";  // the sanitizers' own allocator: no heap figure
-#else
-    const char* released = "unloaded, tables released";
-#endif
-    EXPECT_EXIT(sweepThenExit(Handler::RegisteredAfterLoad), testing::ExitedWithCode(0), released);
+    EXPECT_EXIT(sweepThenExit(Handler::RegisteredAfterLoad), testing::ExitedWithCode(0),
+                unloadedLine("tables released"));
 }
 
 // Registered before the module was loaded, the handler runs after the module's exit handlers:
 // the module cannot tell this unload from the end of the process, when a host thread may
 // still be inside a request, and keeps its tables. The unload itself is safe.
-TEST(UnloadAtExit, AHandlerRegisteredBeforeLoadingUnloadsSafely) {
+TEST(UnloadAtExit, AHandlerRegisteredBeforeLoadingUnloadsSafelyAndKeepsTheTables) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(sweepThenExit(Handler::RegisteredBeforeLoad), testing::ExitedWithCode(0), "unloaded");
+    EXPECT_EXIT(sweepThenExit(Handler::RegisteredBeforeLoad), testing::ExitedWithCode(0),
+                unloadedLine("tables kept"));
 }
 
 }  // namespace
