@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <new>
 #include <string>
 #include <string_view>
@@ -59,10 +60,14 @@ constexpr char kTable[] = "Massedurchfluss (Messwert)|en|Mass flow (measured val
 // Each allocation that making a text takes fails in turn: the request fails, the table keeps no
 // entry for the text, and the next request makes it whole.
 TEST(TableTextFaults, ATextThatCannotBeMadeLeavesNoEntry) {
-    tableText(std::string_view(kTable, 1));  // the table itself is made
+    // A copy where no earlier repetition asked for texts, so that every text of it is new; it
+    // stays, as the texts made of it do.
+    static std::deque<std::string> copies;
+    const std::string& table = copies.emplace_back(kTable);
+    tableText(std::string_view(table.data(), 1));  // the table itself is made
     for (long succeeding = 0;; ++succeeding) {
         ASSERT_LT(succeeding, 10) << "making a text never succeeded";
-        const std::string_view text(kTable + succeeding, 40);
+        const std::string_view text(table.data() + succeeding, 40);
         const std::size_t before = tableTextsMade();
         tSucceeding = succeeding;
         bool made = false;
