@@ -357,9 +357,13 @@ struct NoAccessCase {
     const char* name;
     const char* subcommand;
     bool blockedByPlainFile;  // else a read-only directory holding the registered entry
+    const char* says;         // on stderr, before the registry file's path
 };
 
 void PrintTo(const NoAccessCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr const char* kNotWritten = "dtmhost: cannot write the registry entry to ";
+constexpr const char* kNotRemoved = "dtmhost: cannot remove the registry entry from ";
 
 class ToolNoAccess : public Tool, public testing::WithParamInterface<NoAccessCase> {};
 
@@ -393,14 +397,14 @@ TEST_P(ToolNoAccess, FailsWithACodeAndLeavesTheFile) {
     if (r.status == kExecFailed) GTEST_SKIP() << "cannot run the tool as an ordinary user";
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_NE(r.out.find(": 0x80040201\n"), std::string::npos) << r.out;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, c.says + registry_.string() + "\n");
     EXPECT_EQ(bytesOf(guarded), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToolNoAccess,
-                         testing::Values(NoAccessCase{"RegisterBelowAPlainFile", "register", true},
-                                         NoAccessCase{"RegisterInReadOnlyDirectory", "register", false},
-                                         NoAccessCase{"UnregisterInReadOnlyDirectory", "unregister", false}),
+                         testing::Values(NoAccessCase{"RegisterBelowAPlainFile", "register", true, kNotWritten},
+                                         NoAccessCase{"RegisterInReadOnlyDirectory", "register", false, kNotWritten},
+                                         NoAccessCase{"UnregisterInReadOnlyDirectory", "unregister", false, kNotRemoved}),
                          testsupport::caseName);
 
 }  // namespace
