@@ -53,8 +53,8 @@ std::optional<bool> validityAs(AttributeCalculationBase& m, const CDDObject& pro
     return object ? std::optional<bool>(validityOf(m, object.get())) : std::nullopt;
 }
 
-// An integer as written, signed or unsigned, decimal or 0x hex; none beyond 64 bits' reach, far
-// outside any variable's range.
+// An integer as written, signed or unsigned, decimal or 0x hex. One of a magnitude beyond 2^62,
+// even beyond 64 bits, counts as 2^62: outside every variable's range all the same.
 std::optional<std::int64_t> parseInteger(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
@@ -68,8 +68,9 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
     }
     std::uint64_t magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (magnitude > (std::uint64_t{1} << 62)) return std::nullopt;
+    const bool tooLarge = error == std::errc::result_out_of_range;
+    if (text.empty() || (error != std::errc() && !tooLarge) || end != text.data() + text.size()) return std::nullopt;
+    if (tooLarge || magnitude > (std::uint64_t{1} << 62)) magnitude = std::uint64_t{1} << 62;
     return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
