@@ -161,6 +161,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolBadInput, testing::Values(
     BadInputCase{"SetFloatEmpty", {"show", "1", "--set", "trans1_calibration_factor="}, {}, "number"},
     BadInputCase{"SetIntegerToFraction", {"dump", "--set", "__TRV__software_rev=1.5"}, {}, "integer"},
     BadInputCase{"SetIntegerBeyond32Bits", {"dump", "--set", "__TRV__software_rev=4294967296"}, {}, "integer"},
+    BadInputCase{"SetFloatTooNearZero", {"dump", "--set", "trans1_calibration_factor=1e-50"}, {},
+                 "trans1_calibration_factor=1e-50: too near 0 for a float variable, which would hold 0"},
+    BadInputCase{"DeviceFloatRoundingToInfinity",
+                 {"read", "read_trans1_calibration_factor", "--device", "trans1_calibration_factor=3.4028236e+38"}, {},
+                 "trans1_calibration_factor=3.4028236e+38: a float variable takes -3.4028235e+38 to 3.4028235e+38"},
     BadInputCase{"DeviceIntegerBeyond64Bits",
                  {"read", "read_trans1_access_code", "--device", "trans1_access_code=4611686018427387905"}, {},
                  "trans1_access_code=4611686018427387905: a 2-byte signed variable takes -32768 to 32767"},
@@ -331,6 +336,30 @@ TEST_F(Tool, RunHandsTheActionValueToTheProcedure) {
     EXPECT_EQ(run["calls"][2], (Json{{"op", "getActionIntValue"}, {"detail", ""}}));
     EXPECT_EQ(run["calls"][3], (Json{{"op", "putIntValue"}, {"detail", "func2_TOT_channel=-12"}}));
 }
+
+// The tool takes back the values it prints: the extremes of a float among them.
+struct PrintedFloat {
+    const char* name;
+    const char* value;
+};
+
+void PrintTo(const PrintedFloat& c, std::ostream* os) { *os << c.name; }
+
+class ToolPrintedFloat : public Tool, public testing::WithParamInterface<PrintedFloat> {};
+
+TEST_P(ToolPrintedFloat, IsReadBackAsItWasGiven) {
+    const std::string value = GetParam().value;
+    const Outcome r =
+        run({"read", "read_trans1_calibration_factor", "--json", "--device", "trans1_calibration_factor=" + value});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(R"({"name":"trans1_calibration_factor","value":)" + value + "}"), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToolPrintedFloat,
+                         testing::Values(PrintedFloat{"Largest", "3.4028235e+38"},
+                                         PrintedFloat{"LowestNegative", "-3.4028235e+38"},
+                                         PrintedFloat{"SmallestSubnormal", "1e-45"}),
+                         testsupport::caseName);
 
 // ---- register, unregister ----
 
