@@ -383,9 +383,12 @@ int runRegistration(const Options& o, bool remove) {
     const std::int32_t code = remove ? loaded.unregisterServer() : loaded.registerServer();
     char hex[16];
     std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(code));
+    const std::string file = platform::registryFilePath();
     std::cout << (remove ? "DllUnregisterServer: " : "DllRegisterServer: ") << hex << '\n'
-              << "registry file: " << platform::registryFilePath() << '\n';
-    return code == 0 ? 0 : 1;
+              << "registry file: " << file << '\n';
+    if (code == 0) return 0;
+    printError((remove ? "cannot remove the registry entry from " : "cannot write the registry entry to ") + file);
+    return 1;
 }
 
 // ---- command line ----

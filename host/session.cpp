@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -53,8 +54,8 @@ std::optional<bool> validityAs(AttributeCalculationBase& m, const CDDObject& pro
     return object ? std::optional<bool>(validityOf(m, object.get())) : std::nullopt;
 }
 
-// An integer as written, signed or unsigned, decimal or 0x hex; none beyond 64 bits' reach, far
-// outside any variable's range.
+// An integer as written, signed or unsigned, decimal or 0x hex. One of a magnitude beyond 2^62,
+// even beyond 64 bits, counts as 2^62: outside every variable's range all the same.
 std::optional<std::int64_t> parseInteger(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
@@ -68,8 +69,9 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
     }
     std::uint64_t magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (magnitude > (std::uint64_t{1} << 62)) return std::nullopt;
+    const bool tooLarge = error == std::errc::result_out_of_range;
+    if (text.empty() || (error != std::errc() && !tooLarge) || end != text.data() + text.size()) return std::nullopt;
+    if (tooLarge || magnitude > (std::uint64_t{1} << 62)) magnitude = std::uint64_t{1} << 62;
     return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
@@ -87,12 +89,21 @@ std::optional<std::pair<std::int64_t, std::int64_t>> rangeOf(const CDDType& type
     return std::pair(-half, half - 1);
 }
 
-std::optional<double> parseNumber(const std::string& text) {
+// A number as written, as the nearest double. One beyond a double's reach comes back infinite, or
+// as 0 or a subnormal when too near 0, and `outOfRange`; "inf" and "nan" are no number.
+struct Number {
+    double value;
+    bool outOfRange;
+};
+
+std::optional<Number> parseNumber(const std::string& text) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
     char* end = nullptr;
+    errno = 0;
     const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
+    const bool outOfRange = errno == ERANGE;
+    if (end != text.c_str() + text.size() || (!std::isfinite(v) && !outOfRange)) return std::nullopt;
+    return Number{v, outOfRange};
 }
 
 // The value as the variable's type takes it; with `inRange`, an integer must also lie in the
@@ -105,13 +116,22 @@ CDDCommonVariant parseValue(const std::string& option, const std::string& name, 
     switch (type.getCode()) {
     case ddVariableTypeFloat: {
         const auto v = parseNumber(text);
-        if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) throw refuse("a float variable needs a number");
-        return CDDCommonVariant(static_cast<float>(*v));
+        if (!v) throw refuse("a float variable needs a number");
+        // The nearest float: what lies a little beyond the largest one, as printed, rounds to it.
+        const float f = static_cast<float>(v->value);
+        if (std::isinf(f)) {
+            const float largest = std::numeric_limits<float>::max();
+            throw refuse("a float variable takes " + valueJson(CDDCommonVariant(-largest)).dump() + " to " +
+                         valueJson(CDDCommonVariant(largest)).dump());
+        }
+        if (f == 0 && (v->value != 0 || v->outOfRange))
+            throw refuse("too near 0 for a float variable, which would hold 0");
+        return CDDCommonVariant(f);
     }
     case ddVariableTypeDouble: {
         const auto v = parseNumber(text);
-        if (!v) throw refuse("a double variable needs a number");
-        return CDDCommonVariant(*v);
+        if (!v || !std::isfinite(v->value)) throw refuse("a double variable needs a number");
+        return CDDCommonVariant(v->value);
     }
     case ddVariableTypeString: {
         const auto latin1 = utf8ToLatin1(text);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "test_names.h"
 
@@ -220,6 +223,68 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolBadSettings, testing::Values(
     BadSettingCase{"Menu",                "menu=1"},
     BadSettingCase{"Command",             "command=1"},
     BadSettingCase{"UnknownName",         "nothing=1"}),
+    testsupport::caseName);
+// clang-format on
+
+// A float value is taken as it rounds to a float: anything that rounds to a finite one, the
+// largest among them as the tool prints it, and nothing that would turn into infinity or 0.
+struct FloatSettingCase {
+    const char* name;
+    const char* value;
+    float stored;
+    const char* refusal;  // none where the value is stored
+};
+
+void PrintTo(const FloatSettingCase& c, std::ostream* os) { *os << c.value; }
+
+class ToolFloatSettings : public ToolSession, public testing::WithParamInterface<FloatSettingCase> {};
+
+TEST_P(ToolFloatSettings, StoreTheNearestFloatOrSayWhyNot) {
+    const FloatSettingCase& c = GetParam();
+    const std::string setting = std::string("speed=") + c.value;
+    if (c.refusal) {
+        try {
+            session.applySettings({setting});
+            ADD_FAILURE() << "accepted";
+        } catch (const BadInput& e) {
+            EXPECT_EQ(e.what(), "--set " + setting + ": " + c.refusal);
+        }
+        EXPECT_TRUE(session.host().values().empty());
+        return;
+    }
+    session.applySettings({setting});
+    const auto stored = session.host().storedValue("speed");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->kind(), K::Float);
+    // Bit for bit: -0 stays negative.
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(stored->getFloat()), std::bit_cast<std::uint32_t>(c.stored));
+}
+
+constexpr float kLargest = std::numeric_limits<float>::max();
+constexpr float kSmallest = std::numeric_limits<float>::denorm_min();
+constexpr const char* kBeyond = "a float variable takes -3.4028235e+38 to 3.4028235e+38";
+constexpr const char* kNearZero = "too near 0 for a float variable, which would hold 0";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ToolFloatSettings, testing::Values(
+    FloatSettingCase{"Largest",                "3.4028235e+38", kLargest, nullptr},
+    FloatSettingCase{"LowestNegative",         "-3.4028235e+38", -kLargest, nullptr},
+    FloatSettingCase{"RoundsDownToTheLargest", "3.40282356e+38", kLargest, nullptr},
+    FloatSettingCase{"LargestInHex",           "0x1.fffffep127", kLargest, nullptr},
+    FloatSettingCase{"Subnormal",              "1e-40", 1e-40f, nullptr},
+    FloatSettingCase{"RoundsUpToTheSmallest",  "8e-46", kSmallest, nullptr},
+    FloatSettingCase{"NegativeZero",           "-0", -0.0f, nullptr},
+    FloatSettingCase{"ZeroWithAHugeExponent",  "0e-999", 0.0f, nullptr},
+    FloatSettingCase{"RoundsToInfinity",       "3.4028235677973366e+38", 0, kBeyond},
+    FloatSettingCase{"NegativeBeyond",         "-1e39", 0, kBeyond},
+    FloatSettingCase{"BeyondADouble",          "1e309", 0, kBeyond},
+    FloatSettingCase{"BeyondInHex",            "0x1p128", 0, kBeyond},
+    FloatSettingCase{"TooNearZero",            "1e-50", 0, kNearZero},
+    FloatSettingCase{"NegativeTooNearZero",    "-7e-46", 0, kNearZero},
+    FloatSettingCase{"TooNearZeroForADouble",  "1e-400", 0, kNearZero},
+    FloatSettingCase{"TooNearZeroInHex",       "0x1p-200", 0, kNearZero},
+    FloatSettingCase{"Infinity",               "inf", 0, "a float variable needs a number"},
+    FloatSettingCase{"NotANumber",             "nan", 0, "a float variable needs a number"}),
     testsupport::caseName);
 // clang-format on
 

@@ -161,6 +161,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolBadInput, testing::Values(
     BadInputCase{"SetFloatEmpty", {"show", "1", "--set", "trans1_calibration_factor="}, {}, "number"},
     BadInputCase{"SetIntegerToFraction", {"dump", "--set", "__TRV__software_rev=1.5"}, {}, "integer"},
     BadInputCase{"SetIntegerBeyond32Bits", {"dump", "--set", "__TRV__software_rev=4294967296"}, {}, "integer"},
+    BadInputCase{"SetFloatTooNearZero", {"dump", "--set", "trans1_calibration_factor=1e-50"}, {},
+                 "trans1_calibration_factor=1e-50: too near 0 for a float variable, which would hold 0"},
+    BadInputCase{"DeviceFloatRoundingToInfinity",
+                 {"read", "read_trans1_calibration_factor", "--device", "trans1_calibration_factor=3.4028236e+38"}, {},
+                 "trans1_calibration_factor=3.4028236e+38: a float variable takes -3.4028235e+38 to 3.4028235e+38"},
+    BadInputCase{"DeviceIntegerBeyond64Bits",
+                 {"read", "read_trans1_access_code", "--device", "trans1_access_code=4611686018427387905"}, {},
+                 "trans1_access_code=4611686018427387905: a 2-byte signed variable takes -32768 to 32767"},
+    BadInputCase{"DeviceNegativeBeyond64Bits",
+                 {"read", "read_func12_AI_batch_information", "--device", "func12_AI_batch_id=-0x10000000000000000"}, {},
+                 "func12_AI_batch_id=-0x10000000000000000: a 4-byte unsigned variable takes 0 to 4294967295"},
     BadInputCase{"SetStringBeyondLatin1", {"show", "1", "--set", "__TRV__phys_software_rev=\xE2\x82\xAC"}, {}, "ISO 8859-1"},
     BadInputCase{"ValidityOfACommand", {"validity", "read__TRV__software_rev"}, {}, "only variables, menus and methods"},
     BadInputCase{"RunAVariable", {"run", "trans1_calibration_factor"}, {}, "no method"},
@@ -326,6 +337,30 @@ TEST_F(Tool, RunHandsTheActionValueToTheProcedure) {
     EXPECT_EQ(run["calls"][3], (Json{{"op", "putIntValue"}, {"detail", "func2_TOT_channel=-12"}}));
 }
 
+// The tool takes back the values it prints: the extremes of a float among them.
+struct PrintedFloat {
+    const char* name;
+    const char* value;
+};
+
+void PrintTo(const PrintedFloat& c, std::ostream* os) { *os << c.name; }
+
+class ToolPrintedFloat : public Tool, public testing::WithParamInterface<PrintedFloat> {};
+
+TEST_P(ToolPrintedFloat, IsReadBackAsItWasGiven) {
+    const std::string value = GetParam().value;
+    const Outcome r =
+        run({"read", "read_trans1_calibration_factor", "--json", "--device", "trans1_calibration_factor=" + value});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(R"({"name":"trans1_calibration_factor","value":)" + value + "}"), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToolPrintedFloat,
+                         testing::Values(PrintedFloat{"Largest", "3.4028235e+38"},
+                                         PrintedFloat{"LowestNegative", "-3.4028235e+38"},
+                                         PrintedFloat{"SmallestSubnormal", "1e-45"}),
+                         testsupport::caseName);
+
 // ---- register, unregister ----
 
 TEST_F(Tool, RegisterAndUnregisterRoundTripInTheGivenRegistry) {
@@ -357,9 +392,13 @@ struct NoAccessCase {
     const char* name;
     const char* subcommand;
     bool blockedByPlainFile;  // else a read-only directory holding the registered entry
+    const char* says;         // on stderr, before the registry file's path
 };
 
 void PrintTo(const NoAccessCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr const char* kNotWritten = "dtmhost: cannot write the registry entry to ";
+constexpr const char* kNotRemoved = "dtmhost: cannot remove the registry entry from ";
 
 class ToolNoAccess : public Tool, public testing::WithParamInterface<NoAccessCase> {};
 
@@ -393,14 +432,14 @@ TEST_P(ToolNoAccess, FailsWithACodeAndLeavesTheFile) {
     if (r.status == kExecFailed) GTEST_SKIP() << "cannot run the tool as an ordinary user";
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_NE(r.out.find(": 0x80040201\n"), std::string::npos) << r.out;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, c.says + registry_.string() + "\n");
     EXPECT_EQ(bytesOf(guarded), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToolNoAccess,
-                         testing::Values(NoAccessCase{"RegisterBelowAPlainFile", "register", true},
-                                         NoAccessCase{"RegisterInReadOnlyDirectory", "register", false},
-                                         NoAccessCase{"UnregisterInReadOnlyDirectory", "unregister", false}),
+                         testing::Values(NoAccessCase{"RegisterBelowAPlainFile", "register", true, kNotWritten},
+                                         NoAccessCase{"RegisterInReadOnlyDirectory", "register", false, kNotWritten},
+                                         NoAccessCase{"UnregisterInReadOnlyDirectory", "unregister", false, kNotRemoved}),
                          testsupport::caseName);
 
 }  // namespace
