@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "texts.h"
@@ -89,21 +90,24 @@ std::optional<std::pair<std::int64_t, std::int64_t>> rangeOf(const CDDType& type
     return std::pair(-half, half - 1);
 }
 
-// A number as written, as the nearest double. One beyond a double's reach comes back infinite, or
-// as 0 or a subnormal when too near 0, and `outOfRange`; "inf" and "nan" are no number.
+// A number as written, rounded once to the nearest T (float or double). One beyond T's reach
+// comes back infinite, or as 0 or a subnormal when too near 0, and `outOfRange`; "inf" and "nan"
+// are no number.
+template <class T>
 struct Number {
-    double value;
+    T value;
     bool outOfRange;
 };
 
-std::optional<Number> parseNumber(const std::string& text) {
+template <class T>
+std::optional<Number<T>> parseNumber(const std::string& text) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
     char* end = nullptr;
     errno = 0;
-    const double v = std::strtod(text.c_str(), &end);
+    const T v = std::is_same_v<T, float> ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
     const bool outOfRange = errno == ERANGE;
     if (end != text.c_str() + text.size() || (!std::isfinite(v) && !outOfRange)) return std::nullopt;
-    return Number{v, outOfRange};
+    return Number<T>{v, outOfRange};
 }
 
 // The value as the variable's type takes it; with `inRange`, an integer must also lie in the
@@ -115,21 +119,21 @@ CDDCommonVariant parseValue(const std::string& option, const std::string& name, 
     };
     switch (type.getCode()) {
     case ddVariableTypeFloat: {
-        const auto v = parseNumber(text);
+        const auto v = parseNumber<float>(text);
         if (!v) throw refuse("a float variable needs a number");
         // The nearest float: what lies a little beyond the largest one, as printed, rounds to it.
-        const float f = static_cast<float>(v->value);
+        const float f = v->value;
         if (std::isinf(f)) {
             const float largest = std::numeric_limits<float>::max();
             throw refuse("a float variable takes " + valueJson(CDDCommonVariant(-largest)).dump() + " to " +
                          valueJson(CDDCommonVariant(largest)).dump());
         }
-        if (f == 0 && (v->value != 0 || v->outOfRange))
+        if (f == 0 && v->outOfRange)
             throw refuse("too near 0 for a float variable, which would hold 0");
         return CDDCommonVariant(f);
     }
     case ddVariableTypeDouble: {
-        const auto v = parseNumber(text);
+        const auto v = parseNumber<double>(text);
         if (!v || !std::isfinite(v->value)) throw refuse("a double variable needs a number");
         return CDDCommonVariant(v->value);
     }
