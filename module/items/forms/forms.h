@@ -33,7 +33,7 @@ std::vector<ItemBinding> bindRowsWithTexts(std::span<const Row> rows, TextSlots 
     std::vector<ItemBinding> bindings = bindRows(rows, calc, exec);
     for (ItemBinding& b : bindings) {
         const Row& r = *static_cast<const Row*>(b.row);
-        b.row = keepRow(&r, slotsOf(r));
+        b.row = storeRowWithTexts(&r, slotsOf(r));
     }
     return bindings;
 }
