@@ -91,15 +91,11 @@ private:
     Slot* slots_ = nullptr;
 };
 
-// What the binding of a row with slots for its texts points to.
+// What the binding of a row with slots for its texts points to; forms.h reads `row` as the type
+// it was bound with.
 struct RowWithTexts {
     const void* row;
     TextSlots texts;
-
-    template <class Row>
-    const Row& as() const {
-        return *static_cast<const Row*>(row);
-    }
 };
 
 // Stored as long as the callback table.
