@@ -1,5 +1,5 @@
 dtm_test(forms_tests
-    SOURCES forms_test.cpp command_table_test.cpp host_operations_test.cpp relations_test.cpp conditions_test.cpp checks_test.cpp calculated_types_test.cpp vocabulary_test.cpp procedure_test.cpp
+    SOURCES forms_test.cpp command_table_test.cpp host_operations_test.cpp relations_test.cpp conditions_test.cpp checks_test.cpp calculated_types_test.cpp vocabulary_test.cpp procedure_test.cpp text_slots_test.cpp
     LIBS dtm_module_objs refhost)
 
 # Malformed descriptions: each fault's test runs the compiler on the source with the fault

@@ -15,8 +15,7 @@ DDLong blockNumber(AttributeCalculation& ac, DDLong context, OwnedTemporaries& t
                                                                                               : choice.otherwise;
 }
 
-CDDObject* calcBlock(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
-    const auto& row = *static_cast<const BlockRow*>(rowPtr);
+CDDObject* calcBlock(AttributeCalculation& ac, DDLong context, CDDObject* object, const BlockRow& row) {
     auto* block = static_cast<CDDBlock*>(object);
     {
         OwnedTemporaries temporaries;
@@ -30,6 +29,6 @@ CDDObject* calcBlock(AttributeCalculation& ac, DDLong context, CDDObject* object
 
 }  // namespace
 
-std::vector<ItemBinding> bindBlocks(BlockRows rows) { return bindRows(rows.rows, calcBlock); }
+std::vector<ItemBinding> bindBlocks(BlockRows rows) { return bindRows<BlockRow, calcBlock>(rows.rows); }
 
 }  // namespace dtm::forms

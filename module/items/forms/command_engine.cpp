@@ -49,8 +49,8 @@ void fillCommand(AttributeCalculation& ac, DDLong context, CDDCommand* command, 
     command->putAttributesAvailable(true);
 }
 
-CDDObject* calcTableCommand(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
-    const auto& row = *static_cast<const commands::Command*>(rowPtr);
+CDDObject* calcTableCommand(AttributeCalculation& ac, DDLong context, CDDObject* object,
+                            const commands::Command& row) {
     fillCommand(ac, context, static_cast<CDDCommand*>(object), row.at, row.operation(), row.dataItems());
     return object;
 }
@@ -60,7 +60,7 @@ CDDObject* calcTableCommand(AttributeCalculation& ac, DDLong context, CDDObject*
 std::vector<ItemBinding> bindCommandTable() {
     std::vector<ItemBinding> bindings;
     for (const commands::Command& c : commands::table())
-        bindings.push_back({num(c.id), calcTableCommand, nullptr, &c});
+        bindings.push_back(binding<commands::Command, calcTableCommand>(num(c.id), c));
     return bindings;
 }
 

@@ -16,25 +16,74 @@
 
 namespace dtm::forms {
 
-// The one bind function of the row forms: each row's item gets the form's callbacks.
+// ---- Binding ----
+
+// A form's callbacks take the row they read as the type it is; the frame's (frame/bindings.h)
+// take it untyped. The frame's are made here from the form's, for the type of the row bound, so
+// that a function cannot be bound to a row of another type.
 template <class Row>
-std::vector<ItemBinding> bindRows(std::span<const Row> rows, CalcFn calc, ExecFn exec = nullptr) {
+using RowCalc = CDDObject* (*)(AttributeCalculation& ac, DDLong context, CDDObject* object, const Row& row);
+template <class Row>
+using RowExec = DDLong (*)(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument,
+                           bool suppressAbort, const Row& row);
+
+template <class Row, RowCalc<Row> calc>
+CDDObject* untypedCalc(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* row) {
+    return calc(ac, context, object, *static_cast<const Row*>(row));
+}
+template <class Row, RowExec<Row> exec>
+DDLong untypedExec(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument,
+                   bool suppressAbort, const void* row) {
+    return exec(ac, context, method, callArgument, suppressAbort, *static_cast<const Row*>(row));
+}
+
+// Item `id` bound to `row`, calculated by `calc` and, for a method, run by `exec`.
+template <class Row, RowCalc<Row> calc>
+ItemBinding binding(DDLong id, const Row& row) {
+    return {id, untypedCalc<Row, calc>, nullptr, &row};
+}
+template <class Row, RowCalc<Row> calc, RowExec<Row> exec>
+ItemBinding binding(DDLong id, const Row& row) {
+    return {id, untypedCalc<Row, calc>, untypedExec<Row, exec>, &row};
+}
+
+// The one bind function of the row forms: each row's item gets the form's callback.
+template <class Row, RowCalc<Row> calc>
+std::vector<ItemBinding> bindRows(std::span<const Row> rows) {
     std::vector<ItemBinding> bindings;
     bindings.reserve(rows.size());
-    for (const Row& r : rows) bindings.push_back({num(r.id), calc, exec, &r});
+    for (const Row& r : rows) bindings.push_back(binding<Row, calc>(num(r.id), r));
     return bindings;
 }
 
-// The same for rows with texts: each binding points to its row's RowWithTexts, with the slots
-// slotsOf(row) makes.
+// The callbacks of rows with slots for their texts also take the slots.
 template <class Row>
-std::vector<ItemBinding> bindRowsWithTexts(std::span<const Row> rows, TextSlots (*slotsOf)(const Row&), CalcFn calc,
-                                           ExecFn exec = nullptr) {
-    std::vector<ItemBinding> bindings = bindRows(rows, calc, exec);
-    for (ItemBinding& b : bindings) {
-        const Row& r = *static_cast<const Row*>(b.row);
-        b.row = keepRow(&r, slotsOf(r));
-    }
+using TextsCalc = CDDObject* (*)(AttributeCalculation& ac, DDLong context, CDDObject* object, const Row& row,
+                                 TextSlots texts);
+template <class Row>
+using TextsExec = DDLong (*)(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument,
+                             bool suppressAbort, const Row& row, TextSlots texts);
+
+// The row and slots a RowWithTexts holds, handed to the form's callback.
+template <class Row, TextsCalc<Row> calc>
+CDDObject* calcWithTexts(AttributeCalculation& ac, DDLong context, CDDObject* object, const RowWithTexts& bound) {
+    return calc(ac, context, object, *static_cast<const Row*>(bound.row), bound.texts);
+}
+template <class Row, TextsExec<Row> exec>
+DDLong execWithTexts(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument,
+                     bool suppressAbort, const RowWithTexts& bound) {
+    return exec(ac, context, method, callArgument, suppressAbort, *static_cast<const Row*>(bound.row), bound.texts);
+}
+
+// The same for rows with texts: each binding points to its row's RowWithTexts, with the slots
+// slotsOf(row) makes. Methods also give their `exec`.
+template <class Row, TextsCalc<Row> calc, TextsExec<Row>... exec>
+std::vector<ItemBinding> bindRowsWithTexts(std::span<const Row> rows, TextSlots (*slotsOf)(const Row&)) {
+    std::vector<ItemBinding> bindings;
+    bindings.reserve(rows.size());
+    for (const Row& r : rows)
+        bindings.push_back(binding<RowWithTexts, calcWithTexts<Row, calc>, execWithTexts<Row, exec>...>(
+            num(r.id), *storeRowWithTexts(&r, slotsOf(r))));
     return bindings;
 }
 
@@ -191,8 +240,6 @@ constexpr bool methodRowsFit(std::span<const MethodRow> rows) {
 }
 
 using MethodRows = CheckedRows<MethodRow, methodRowsFit>;
-// Each method's binding points to its RowWithTexts (methodTexts).
-std::vector<ItemBinding> bindMethods(MethodRows rows);
 
 // The slots of a method row's texts: its own (label, help, then its locals' names), then its
 // statements'.
@@ -259,5 +306,16 @@ DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DD
 
 // Runs the row's statement stream (procedure.h).
 void runProcedureSteps(MethodRun& run, const MethodRow& row, TextSlots texts);
+
+// A method's attributes: its label, help, class, access and validity.
+CDDObject* calcMethod(AttributeCalculation& ac, DDLong context, CDDObject* object, const MethodRow& row,
+                      TextSlots texts);
+
+// Each method's binding points to its RowWithTexts (methodTexts); `run` runs it: runMethod, or
+// one that does more around it.
+template <TextsExec<MethodRow> run = runMethod>
+std::vector<ItemBinding> bindMethods(MethodRows rows) {
+    return bindRowsWithTexts<MethodRow, calcMethod, run>(rows.rows, methodTexts);
+}
 
 }  // namespace dtm::forms

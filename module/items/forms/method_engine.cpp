@@ -141,32 +141,17 @@ DDLong runMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DD
     return result;
 }
 
-namespace {
-
-CDDObject* calcMethod(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
-    const auto& bound = *static_cast<const RowWithTexts*>(rowPtr);
-    const auto& row = bound.as<MethodRow>();
+CDDObject* calcMethod(AttributeCalculation& ac, DDLong context, CDDObject* object, const MethodRow& row,
+                      TextSlots texts) {
     auto* method = static_cast<CDDMethod*>(object);
-    method->putLabel(bound.texts.own(MethodLabel, row.label));
-    if (row.hasHelp) method->putHelp(bound.texts.own(MethodHelp, row.help));
+    method->putLabel(texts.own(MethodLabel, row.label));
+    if (row.hasHelp) method->putHelp(texts.own(MethodHelp, row.help));
     resetMethodClass(method->getClass());
     method->getClass()->putClassInfo(row.classBit, true);
     method->putAccess(row.access);
     method->putValidity(ac.calcMethodValidity(context, method));
     method->putAttributesAvailable(true);
     return method;
-}
-
-DDLong execMethod(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument, bool suppressAbort,
-                  const void* rowPtr) {
-    const auto& bound = *static_cast<const RowWithTexts*>(rowPtr);
-    return runMethod(ac, context, method, callArgument, suppressAbort, bound.as<MethodRow>(), bound.texts);
-}
-
-}  // namespace
-
-std::vector<ItemBinding> bindMethods(MethodRows rows) {
-    return bindRowsWithTexts(rows.rows, methodTexts, calcMethod, execMethod);
 }
 
 }  // namespace dtm::forms

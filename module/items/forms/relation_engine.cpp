@@ -16,8 +16,7 @@ Id unitOf(AttributeCalculation& ac, DDLong context, OwnedTemporaries& temporarie
     return row.unit;
 }
 
-CDDObject* calcUnit(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* rowPtr) {
-    const auto& row = *static_cast<const UnitRow*>(rowPtr);
+CDDObject* calcUnit(AttributeCalculation& ac, DDLong context, CDDObject* object, const UnitRow& row) {
     auto* relation = static_cast<CDDUnit*>(object);
     {
         OwnedTemporaries temporaries;
@@ -30,8 +29,7 @@ CDDObject* calcUnit(AttributeCalculation& ac, DDLong context, CDDObject* object,
     return relation;
 }
 
-CDDObject* calcRefresh(AttributeCalculation& ac, DDLong, CDDObject* object, const void* rowPtr) {
-    const auto& row = *static_cast<const RefreshRow*>(rowPtr);
+CDDObject* calcRefresh(AttributeCalculation& ac, DDLong, CDDObject* object, const RefreshRow& row) {
     auto* relation = static_cast<CDDRefresh*>(object);
     relation->setReread(new CDDVariableDefinitionSet);
     relation->getReread()->reserve(row.reread.size());
@@ -50,19 +48,18 @@ TextSlots collectionTexts(const CollectionRow& row) {
     return TextSlots::make(row.members, [](const Member&) { return std::size_t{kMemberTexts}; });
 }
 
-CDDObject* calcCollection(AttributeCalculation& ac, DDLong, CDDObject* object, const void* rowPtr) {
-    const auto& bound = *static_cast<const RowWithTexts*>(rowPtr);
-    const auto& row = bound.as<CollectionRow>();
+CDDObject* calcCollection(AttributeCalculation& ac, DDLong, CDDObject* object, const CollectionRow& row,
+                          TextSlots texts) {
     auto* collection = static_cast<CDDCollection*>(object);
     collection->putLabel(CStrPP());
     collection->setMemberSet(new CDDMemberSet);
     collection->getMemberSet()->reserve(row.members.size());
     for (std::size_t i = 0; i < row.members.size(); ++i) {
         const Member& m = row.members[i];
-        CDDMember member(bound.texts.text(i, MemberName, m.name));
+        CDDMember member(texts.text(i, MemberName, m.name));
         member.putDefinition(ac.definition(m.item));
-        member.putDescription(bound.texts.text(i, MemberDescription, m.description));
-        member.putHelp(bound.texts.text(i, MemberHelp, m.help));
+        member.putDescription(texts.text(i, MemberDescription, m.description));
+        member.putHelp(texts.text(i, MemberHelp, m.help));
         collection->getMemberSet()->Add(std::move(member));
     }
     collection->putAttributesAvailable(true);
@@ -71,12 +68,14 @@ CDDObject* calcCollection(AttributeCalculation& ac, DDLong, CDDObject* object, c
 
 }  // namespace
 
-std::vector<ItemBinding> bindUnits(CheckedRows<UnitRow, checkUnits> rows) { return bindRows(rows.rows, calcUnit); }
+std::vector<ItemBinding> bindUnits(CheckedRows<UnitRow, checkUnits> rows) {
+    return bindRows<UnitRow, calcUnit>(rows.rows);
+}
 std::vector<ItemBinding> bindRefreshes(CheckedRows<RefreshRow, checkRefreshes> rows) {
-    return bindRows(rows.rows, calcRefresh);
+    return bindRows<RefreshRow, calcRefresh>(rows.rows);
 }
 std::vector<ItemBinding> bindCollections(CheckedRows<CollectionRow, checkCollections> rows) {
-    return bindRowsWithTexts(rows.rows, collectionTexts, calcCollection);
+    return bindRowsWithTexts<CollectionRow, calcCollection>(rows.rows, collectionTexts);
 }
 
 }  // namespace dtm::forms

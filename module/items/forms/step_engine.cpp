@@ -363,12 +363,11 @@ private:
     Actions buildingKind_ = Actions::PreEdit;
 };
 
-CDDObject* calcSteps(AttributeCalculation& ac, DDLong context, CDDObject* object, const void* row) {
-    const auto* steps = static_cast<const ItemSteps*>(row);
+CDDObject* calcSteps(AttributeCalculation& ac, DDLong context, CDDObject* object, const ItemSteps& steps) {
     {
-        CDDVariable* variable = steps->menu ? nullptr : static_cast<CDDVariable*>(object);
-        CDDMenu* menu = steps->menu ? static_cast<CDDMenu*>(object) : nullptr;
-        StepRun run(ac, context, *steps, variable, menu, menu ? static_cast<CDDTexts*>(menu) : variable);
+        CDDVariable* variable = steps.menu ? nullptr : static_cast<CDDVariable*>(object);
+        CDDMenu* menu = steps.menu ? static_cast<CDDMenu*>(object) : nullptr;
+        StepRun run(ac, context, steps, variable, menu, menu ? static_cast<CDDTexts*>(menu) : variable);
         run.run();
     }
     object->putAttributesAvailable(true);
@@ -395,7 +394,7 @@ std::vector<ItemBinding> bindSteps(CheckedSteps checked) {
     bindings.reserve(items.size());
     std::size_t k = 0;
     for (const Step& s : stream)
-        if (s.op == Op::Item) bindings.push_back({num(s.id), calcSteps, nullptr, &items[k++]});
+        if (s.op == Op::Item) bindings.push_back(binding<ItemSteps, calcSteps>(num(s.id), items[k++]));
     return bindings;
 }
 

@@ -10,7 +10,7 @@ namespace dtm::forms {
 
 namespace {
 
-struct Kept {
+struct SlotStorage {
     struct Slots {
         std::vector<std::uint32_t> first;
         std::unique_ptr<std::atomic<const CStrPP*>[]> slots;  // all empty until a request asks
@@ -20,24 +20,25 @@ struct Kept {
     std::deque<RowWithTexts> rows;
 };
 
-Kept& storage() {
-    static Lasting<Kept> kept([] { return Kept(); });
-    return kept.get();
+SlotStorage& storage() {
+    static Lasting<SlotStorage> stored([] { return SlotStorage(); });
+    return stored.get();
 }
 
 }  // namespace
 
-TextSlots TextSlots::keep(std::vector<std::uint32_t> first, std::size_t count) {
-    Kept& k = storage();
-    const std::lock_guard<std::mutex> hold(k.lock);
-    Kept::Slots& s = k.slots.emplace_back(Kept::Slots{std::move(first), std::make_unique<Slot[]>(count)});
+TextSlots TextSlots::allocateSlots(std::vector<std::uint32_t> first, std::size_t count) {
+    SlotStorage& stored = storage();
+    const std::lock_guard<std::mutex> hold(stored.lock);
+    SlotStorage::Slots& s =
+        stored.slots.emplace_back(SlotStorage::Slots{std::move(first), std::make_unique<Slot[]>(count)});
     return TextSlots(s.first.data(), s.slots.get());
 }
 
-const RowWithTexts* keepRow(const void* row, TextSlots texts) {
-    Kept& k = storage();
-    const std::lock_guard<std::mutex> hold(k.lock);
-    return &k.rows.emplace_back(RowWithTexts{row, texts});
+const RowWithTexts* storeRowWithTexts(const void* row, TextSlots texts) {
+    SlotStorage& stored = storage();
+    const std::lock_guard<std::mutex> hold(stored.lock);
+    return &stored.rows.emplace_back(RowWithTexts{row, texts});
 }
 
 }  // namespace dtm::forms

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <atomic>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -23,27 +25,34 @@ public:
 
     template <class Part, class Count>
     static TextSlots make(std::span<const Part> parts, Count textsOf, std::size_t own = 0) {
+        // Each part's first slot, then the end of the last part's: a part's count is the distance
+        // to the next one's first.
         std::vector<std::uint32_t> first;
-        first.reserve(parts.size());
-        std::size_t count = own;
+        first.reserve(parts.size() + 1);
+        std::size_t count = checkedTotal(0, own);
         for (const Part& p : parts) {
             first.push_back(static_cast<std::uint32_t>(count));
-            count += textsOf(p);
+            count = checkedTotal(count, textsOf(p));
         }
-        return keep(std::move(first), count);
+        first.push_back(static_cast<std::uint32_t>(count));
+        return allocateSlots(std::move(first), count);
     }
 
-    // The owner's text number `at`. `what` is the text that slot keeps, the same at every request,
-    // or a function that gives it, called only while the slot is empty. Without slots (an owner
-    // run outside the callback table) the table is asked each time.
+    // The owner's text number `at`, below its count of own texts. `what` is the text that slot
+    // keeps, the same at every request, or a function that gives it, called only while the slot is
+    // empty. Without slots (an owner run outside the callback table) the table is asked each time.
     template <class What>
     const CStrPP& own(std::size_t at, const What& what) const {
-        return slots_ ? kept(slots_[at], what) : tableText(given(what));
+        if (!slots_) return tableText(asText(what));
+        assert(at < first_[0] && "a text number beyond the owner's own texts");
+        return filledSlot(slots_[at], what);
     }
-    // Text number `which` of part `part`.
+    // Text number `which` of part `part`, below that part's count.
     template <class What>
     const CStrPP& text(std::size_t part, std::size_t which, const What& what) const {
-        return slots_ ? kept(slots_[first_[part] + which], what) : tableText(given(what));
+        if (!slots_) return tableText(asText(what));
+        assert(which < first_[part + 1] - first_[part] && "a text number beyond its part's texts");
+        return filledSlot(slots_[first_[part] + which], what);
     }
     // The same slots, the parts counted from `part` on.
     TextSlots from(std::size_t part) const { return TextSlots(first_ + part, slots_); }
@@ -52,10 +61,16 @@ private:
     using Slot = std::atomic<const CStrPP*>;
 
     TextSlots(const std::uint32_t* first, Slot* slots) : first_(first), slots_(slots) {}
-    static TextSlots keep(std::vector<std::uint32_t> first, std::size_t count);
+    static TextSlots allocateSlots(std::vector<std::uint32_t> first, std::size_t count);
+
+    // before + more, refused when a slot number would not fit the offsets' type.
+    static std::size_t checkedTotal(std::size_t before, std::size_t more) {
+        if (more > UINT32_MAX - before) throw std::length_error("more texts than slot offsets can number");
+        return before + more;
+    }
 
     template <class What>
-    static std::string_view given(const What& what) {
+    static std::string_view asText(const What& what) {
         if constexpr (std::is_invocable_v<What>)
             return what();
         else
@@ -63,10 +78,10 @@ private:
     }
 
     template <class What>
-    static const CStrPP& kept(Slot& slot, const What& what) {
+    static const CStrPP& filledSlot(Slot& slot, const What& what) {
         const CStrPP* made = slot.load(std::memory_order_acquire);
         if (!made) {
-            made = &tableText(given(what));
+            made = &tableText(asText(what));
             slot.store(made, std::memory_order_release);
         }
         return *made;
@@ -76,17 +91,14 @@ private:
     Slot* slots_ = nullptr;
 };
 
-// What the binding of a row with kept texts points to.
+// What the binding of a row with slots for its texts points to; forms.h reads `row` as the type
+// it was bound with.
 struct RowWithTexts {
     const void* row;
     TextSlots texts;
-
-    template <class Row>
-    const Row& as() const {
-        return *static_cast<const Row*>(row);
-    }
 };
 
-const RowWithTexts* keepRow(const void* row, TextSlots texts);
+// Stored as long as the callback table.
+const RowWithTexts* storeRowWithTexts(const void* row, TextSlots texts);
 
 }  // namespace dtm::forms

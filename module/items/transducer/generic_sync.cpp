@@ -47,9 +47,7 @@ constexpr ProcStep kAbortAtOnce[] = {abortAtOnce()};
 // without two usable parameters is reported, and its run ends through the abort handler.
 template <class Operand>
 DDLong execWithNamedParameters(AttributeCalculation& ac, DDLong context, CDDMethod* method, DDLong callArgument,
-                               bool suppressAbort, const void* rowPtr) {
-    const auto& bound = *static_cast<const RowWithTexts*>(rowPtr);
-    const auto& row = bound.as<MethodRow>();
+                               bool suppressAbort, const MethodRow& row, TextSlots texts) {
     // The object answers its definition anew at each ask; one that has gone fails the request.
     const CDDNamedVariantList& parameters = answered(method->getcDefinition()).getNamedParameters();
     if (!usable(parameters)) {
@@ -62,13 +60,15 @@ DDLong execWithNamedParameters(AttributeCalculation& ac, DDLong context, CDDMeth
     const CDDNamedVariant* first = parameters.getBegin();
     [[maybe_unused]] const Operand a = resolve<Operand>(ac, context, *first);
     [[maybe_unused]] const Operand b = resolve<Operand>(ac, context, *parameters.getNext(first));
-    return runMethod(ac, context, method, callArgument, suppressAbort, row, bound.texts);
+    return runMethod(ac, context, method, callArgument, suppressAbort, row, texts);
 }
 
 // clang-format off
-constexpr MethodRow kGenericSyncProcedures[] = {
+constexpr MethodRow kIntegerOperands[] = {
     {.id = Id::method_integer_sync},
     {.id = Id::method_integer_sync_fx},
+};
+constexpr MethodRow kFloatOperands[] = {
     {.id = Id::method_float_sync},
 };
 // clang-format on
@@ -76,9 +76,8 @@ constexpr MethodRow kGenericSyncProcedures[] = {
 }  // namespace
 
 std::vector<ItemBinding> genericSyncProcedures() {
-    std::vector<ItemBinding> bindings = bindMethods(kGenericSyncProcedures);
-    for (ItemBinding& b : bindings)
-        b.exec = b.id == num(Id::method_float_sync) ? execWithNamedParameters<float> : execWithNamedParameters<int>;
+    std::vector<ItemBinding> bindings = bindMethods<execWithNamedParameters<int>>(kIntegerOperands);
+    for (const ItemBinding& b : bindMethods<execWithNamedParameters<float>>(kFloatOperands)) bindings.push_back(b);
     return bindings;
 }
 
