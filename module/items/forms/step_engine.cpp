@@ -59,10 +59,10 @@ ItemSteps itemSteps(std::span<const Step> steps, bool menu) {
         default: break;
         }
     }
-    // A count too large to keep only reserves less: the lists still grow as they need.
-    const auto kept = [](std::size_t n) { return static_cast<std::uint16_t>(std::min<std::size_t>(n, UINT16_MAX)); };
-    return {steps.data(), steps.data() + steps.size(), menu, kept(enumerators), kept(bitEnumerators),
-            kept(dedicatedValues), kept(menuEntries)};
+    // A count beyond 16 bits only reserves less: the lists still grow as they need.
+    const auto capped = [](std::size_t n) { return static_cast<std::uint16_t>(std::min<std::size_t>(n, UINT16_MAX)); };
+    return {steps.data(), steps.data() + steps.size(), menu, capped(enumerators), capped(bitEnumerators),
+            capped(dedicatedValues), capped(menuEntries)};
 }
 
 // A list about to get its first entry gets room for all of them.
