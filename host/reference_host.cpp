@@ -46,10 +46,10 @@ public:
     }
     void abortMethod(DDLong code) override { record("abortMethod", std::to_string(code)); }
     void setMethodLocals(CVBCollection* locals) override {
+        const std::unique_ptr<CVBCollection> owned(locals);
         std::string text;
-        for (const auto& [name, value] : locals->items())
+        for (const auto& [name, value] : owned->items())
             text += (text.empty() ? "" : " ") + name.str() + "=" + valueText(value);
-        delete locals;
         record("setMethodLocals", text);
     }
 

@@ -1,6 +1,6 @@
 // Memory that runs out while a text of the tables is made leaves nothing behind in the text
-// table, and an object that cannot be filled is not marked calculated. A program of its own: it
-// replaces the allocation functions to fail on demand.
+// table, an object that cannot be filled is not marked calculated, and a method run leaks
+// nothing. A program of its own: it replaces the allocation functions to fail on demand.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -113,6 +113,31 @@ TEST(CalculationFaults, AnObjectThatCannotBeFilledIsNotMarkedCalculated) {
         }
     }
     EXPECT_GT(failures, 20);
+}
+
+// Each allocation of every method's run fails in turn: the run ends, and what it made for the
+// host (the locals it hands over with a message) is released, which the leak checker of the
+// sanitizer build sees to.
+TEST(RunFaults, ARunThatRunsOutOfMemoryEndsAndLeaksNothing) {
+    testsupport::BuiltModule<> built;
+    int failures = 0;
+    for (const dtm::ItemRow& row : dtm::kItems) {
+        if (!row.id || row.kind != dtm::ItemKind::Method) continue;
+        for (long succeeding = 0;; ++succeeding) {
+            ASSERT_LT(succeeding, 100000) << row.name << ": running it never succeeded";
+            CDDMethod method(*built.ac.definitionAt(row.id));
+            tSucceeding = succeeding;
+            try {
+                built.ac.executeMethod(0, &method, 0, false);
+            } catch (const std::bad_alloc&) {
+            }
+            const bool failed = tSucceeding < 0;
+            tSucceeding = -1;
+            if (!failed) break;
+            ++failures;
+        }
+    }
+    EXPECT_GT(failures, 1000);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and methods (rows with a statement stream run through the host's method services).
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -276,10 +277,10 @@ public:
 
     // The procedure's locals by name pass to the host, which owns the collection, before the
     // message, the delay or the prompt.
-    int displayMessage(const CStrPP& text, CVBCollection* locals);
+    int displayMessage(const CStrPP& text, std::unique_ptr<CVBCollection> locals);
     void displayMessageNoWait(const CStrPP& text);
-    void delayWithMessage(const CStrPP& text, CVBCollection* locals);
-    int editVariableValue(const CStrPP& prompt, Id variable, CVBCollection* locals);
+    void delayWithMessage(const CStrPP& text, std::unique_ptr<CVBCollection> locals);
+    int editVariableValue(const CStrPP& prompt, Id variable, std::unique_ptr<CVBCollection> locals);
     DDLong variableId(Id variable);
     void sendRead(Id command);
     void sendWrite(Id command);

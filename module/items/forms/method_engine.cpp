@@ -60,8 +60,8 @@ CStrPP MethodRun::valueText(DDLong value) {
     return CStrPP(statement_.getCharString());
 }
 
-int MethodRun::displayMessage(const CStrPP& text, CVBCollection* locals) {
-    services_->setMethodLocals(locals);
+int MethodRun::displayMessage(const CStrPP& text, std::unique_ptr<CVBCollection> locals) {
+    services_->setMethodLocals(locals.release());
     statement_ = CDDCommonVariant(services_->displayMessage(text, 0));
     abortCheck();
     return statement_.getInt();
@@ -69,14 +69,14 @@ int MethodRun::displayMessage(const CStrPP& text, CVBCollection* locals) {
 
 void MethodRun::displayMessageNoWait(const CStrPP& text) { services_->displayMessageNoWait(text, 0); }
 
-void MethodRun::delayWithMessage(const CStrPP& text, CVBCollection* locals) {
-    services_->setMethodLocals(locals);
+void MethodRun::delayWithMessage(const CStrPP& text, std::unique_ptr<CVBCollection> locals) {
+    services_->setMethodLocals(locals.release());
     services_->delayWithMessage(1, text, 0);
     abortCheck();
 }
 
-int MethodRun::editVariableValue(const CStrPP& prompt, Id variable, CVBCollection* locals) {
-    services_->setMethodLocals(locals);
+int MethodRun::editVariableValue(const CStrPP& prompt, Id variable, std::unique_ptr<CVBCollection> locals) {
+    services_->setMethodLocals(locals.release());
     statement_ = CDDCommonVariant(services_->editVariableValue(prompt, 0, name(variable)));
     abortCheck();
     return statement_.getInt();

@@ -139,12 +139,13 @@ private:
         return endWhen + 1;
     }
 
-    // Every local by name in declaration order; the collection passes to the host.
-    CVBCollection* locals() const {
+    // Every local by name in declaration order; the collection passes to the host, and is held
+    // until then (making the message's text can run out of memory).
+    std::unique_ptr<CVBCollection> locals() const {
         auto collection = std::make_unique<CVBCollection>();
         for (std::size_t i = 0; i < row_.locals.size(); ++i)
             collection->Add(texts_.own(FirstLocalName + i, row_.locals[i].name), locals_[i]);
-        return collection.release();
+        return collection;
     }
 
     const ProcStep* step(const ProcStep* p, const ProcStep* end) {

@@ -269,10 +269,11 @@ private:
         case Op::ResetHandling: resetHandling(variable_); break;
         case Op::Grant: grant(s.a); break;
         case Op::Actions: {
-            auto* list = new CDDDefinitionList;
+            // Held until handed over: making the list can run out of memory.
+            auto list = std::make_unique<CDDDefinitionList>();
             list->reserve(s.ids().size());
             for (Id method : s.ids()) list->Add(ac_.definition(method), -1, -1);
-            setActions(static_cast<Actions>(s.a), list);
+            setActions(static_cast<Actions>(s.a), list.release());
             break;
         }
         case Op::ActionsBegin:
