@@ -246,6 +246,14 @@ std::string_view kindName(enumDDObjectKind kind) {
     }
 }
 
+// The object as class C, where this very part is one: a host's object may hold parts of several
+// item classes, and each part renders as its own class.
+template <class C>
+const C* asPart(const CDDObject& object) {
+    const C* part = dynamic_cast<const C*>(&object);
+    return part && static_cast<const CDDObject*>(part) == &object ? part : nullptr;
+}
+
 Json itemJson(const CDDObject& object, const ItemFacts& facts) {
     const CDDDefinition& def = object.getDefinition();
     Json j = {{"id", def.getID()},
@@ -253,24 +261,24 @@ Json itemJson(const CDDObject& object, const ItemFacts& facts) {
               {"kind", kindName(def.getKind())},
               {"calculated", object.getAttributesAvailable()}};
     if (facts.valid) j["valid"] = *facts.valid;
-    if (const auto* v = dynamic_cast<const CDDVariable*>(&object)) {
+    if (const auto* v = asPart<CDDVariable>(object)) {
         putVariable(j, *v, facts);
-    } else if (const auto* c = dynamic_cast<const CDDCommand*>(&object)) {
+    } else if (const auto* c = asPart<CDDCommand>(object)) {
         putCommand(j, *c, facts);
-    } else if (const auto* m = dynamic_cast<const CDDMenu*>(&object)) {
+    } else if (const auto* m = asPart<CDDMenu>(object)) {
         putMenu(j, *m);
-    } else if (const auto* m = dynamic_cast<const CDDMethod*>(&object)) {
+    } else if (const auto* m = asPart<CDDMethod>(object)) {
         putMethod(j, *m);
-    } else if (const auto* b = dynamic_cast<const CDDBlock*>(&object)) {
+    } else if (const auto* b = asPart<CDDBlock>(object)) {
         putIf(j, "blockType", b->blockType());
         putIf(j, "number", b->number());
         j["blockKind"] = static_cast<int>(b->blockKind());
-    } else if (const auto* c = dynamic_cast<const CDDCollection*>(&object)) {
+    } else if (const auto* c = asPart<CDDCollection>(object)) {
         putCollection(j, *c);
-    } else if (const auto* u = dynamic_cast<const CDDUnit*>(&object)) {
+    } else if (const auto* u = asPart<CDDUnit>(object)) {
         putIf(j, "unit", u->unit(), [](const CDDDefinition& d) { return d.getName().str(); });
         putRereads(j, "reread", u->getReread());
-    } else if (const auto* r = dynamic_cast<const CDDRefresh*>(&object)) {
+    } else if (const auto* r = asPart<CDDRefresh>(object)) {
         putRereads(j, "reread", r->getReread());
         putRereads(j, "changed", r->getChanged());
     }

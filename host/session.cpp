@@ -104,7 +104,11 @@ std::optional<Number<T>> parseNumber(const std::string& text) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
     char* end = nullptr;
     errno = 0;
-    const T v = std::is_same_v<T, float> ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
+    T v;
+    if constexpr (std::is_same_v<T, float>)
+        v = std::strtof(text.c_str(), &end);
+    else
+        v = std::strtod(text.c_str(), &end);
     const bool outOfRange = errno == ERANGE;
     if (end != text.c_str() + text.size() || (!std::isfinite(v) && !outOfRange)) return std::nullopt;
     return Number<T>{v, outOfRange};

@@ -106,7 +106,9 @@ void AttributeCalculation::calculate(DDLong context, CDDObject* object) {
 }
 
 CDDPersistent* AttributeCalculation::calculateAttributes(DDLong context, CDDPersistent* object) {
-    if (auto* item = dynamic_cast<CDDObject*>(object)) calculate(context, item);
+    // Only an item object whose own part this is: a host's object may hold other parts beside it.
+    auto* item = dynamic_cast<CDDObject*>(object);
+    if (item && static_cast<CDDPersistent*>(item) == object) calculate(context, item);
     return object;
 }
 

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "host_objects.h"
 #include "test_names.h"
 #include "text_view.h"
 #include "texts.h"
@@ -249,6 +250,18 @@ TEST(ItemJson, OtherKinds) {
     collection.getMemberSet()->Add(member);
     EXPECT_EQ(dtmhost::itemJson(collection)["members"],
               Json::parse(R"([{"name": "A1", "item": "trans1_calibration_factor", "description": "", "help": ""}])"));
+}
+
+// A host's object with parts of two item classes: each part shows as its own class.
+TEST(ItemJson, EachPartOfAnObjectOfTwoClassesShowsAsItsOwnClass) {
+    const CDDDefinition block = def(1201, "physical_block", ddObjectKindBlock);
+    const std::unique_ptr<CDDObject> object =
+        testsupport::twoPartObject(dtm::ItemKind::Block, dtm::ItemKind::Variable, block);
+    CDDVariable& variablePart = *dynamic_cast<CDDVariable*>(object.get());
+    variablePart.putLabel(CStrPP("Label"));
+    EXPECT_EQ(dtmhost::itemJson(*object), Json::parse(R"({"id": 1201, "name": "physical_block", "kind": "block",
+        "calculated": false, "blockKind": 0})"));
+    EXPECT_EQ(dtmhost::itemJson(variablePart)["label"], "Label");
 }
 
 // ---- text view ----

@@ -44,18 +44,12 @@ using LibraryClass = C;
 // An object of the kind's class, or of Class<kind's class> (a host's own class derived from it).
 template <template <class> class Class = LibraryClass>
 std::unique_ptr<CDDObject> objectOf(ItemKind kind, const CDDDefinition& d) {
-    switch (kind) {
-    case ItemKind::Block: return std::make_unique<Class<CDDBlock>>(d, ddBlockKind0);
-    case ItemKind::Variable: return std::make_unique<Class<CDDVariable>>(d);
-    case ItemKind::Command: return std::make_unique<Class<CDDCommand>>(d);
-    case ItemKind::Menu: return std::make_unique<Class<CDDMenu>>(d);
-    case ItemKind::Method: return std::make_unique<Class<CDDMethod>>(d);
-    case ItemKind::Collection: return std::make_unique<Class<CDDCollection>>(d);
-    case ItemKind::Unit: return std::make_unique<Class<CDDUnit>>(d);
-    case ItemKind::Refresh: return std::make_unique<Class<CDDRefresh>>(d);
-    case ItemKind::None: break;
-    }
-    return nullptr;
+    return dtm::withClassOf(kind, [&]<class C>(C*) -> std::unique_ptr<CDDObject> {
+        if constexpr (std::is_same_v<C, CDDBlock>)
+            return std::make_unique<Class<C>>(d, ddBlockKind0);
+        else
+            return std::make_unique<Class<C>>(d);
+    });
 }
 
 bool validityOf(AttributeCalculationBase& module, ItemKind kind, CDDObject* object) {
@@ -305,16 +299,55 @@ public:
     int hostsOwn = 0;
 };
 
-// A host's own class derived from the item's class is served as the library's class is.
+// A host's own class derived from the item's class is served as the library's class is, also
+// where it holds a part of another item class beside, which is left as it was.
 TEST_P(HostileEntry, ServesAHostClassDerivedFromTheItemsClass) {
-    const ItemKind kind = dtm::itemKind(dtm::num(GetParam().item));
+    const ItemKind kind = ownKind();
     const Answer library = ask(objectOf(kind, def(GetParam().item)).get());
-    const Answer host = ask(objectOf<HostClass>(kind, def(GetParam().item)).get());
     EXPECT_TRUE(library.log.empty());
-    EXPECT_EQ(host.answer, library.answer);
-    EXPECT_EQ(host.available, library.available);
-    EXPECT_EQ(host.transcript, library.transcript);
-    EXPECT_TRUE(host.log.empty());
+    const auto servedAsLibrary = [&](const Answer& host, const std::string& as) {
+        EXPECT_EQ(host.answer, library.answer) << as;
+        EXPECT_EQ(host.available, library.available) << as;
+        EXPECT_EQ(host.transcript, library.transcript) << as;
+        EXPECT_TRUE(host.log.empty()) << as;
+    };
+    servedAsLibrary(ask(objectOf<HostClass>(kind, def(GetParam().item)).get()), "derived");
+    for (ItemKind beside : kindsBut(kind)) {
+        const std::unique_ptr<CDDObject> object = testsupport::twoPartObject(kind, beside, def(GetParam().item));
+        const CDDObject& otherPart = *dtm::withClassOf(
+            beside, [&]<class C>(C*) -> const CDDObject* { return dynamic_cast<const C*>(object.get()); });
+        const dtmhost::Json untouched = dtmhost::itemJson(otherPart);
+        const std::string as = typeid(*object).name();
+        servedAsLibrary(ask(object.get()), as);
+        EXPECT_EQ(dtmhost::itemJson(otherPart), untouched) << as;
+    }
+}
+
+// A host's object with a part that is no item object (a type) beside a part of the item's class:
+// handed over as the type, through the entry for any library object, it is refused, and the
+// item's part is left as it was.
+template <class Item>
+class TypeBeside final : public CDDType, public Item {
+public:
+    explicit TypeBeside(const CDDDefinition& d) : CDDType(ddVariableTypeFloat), Item(testsupport::libraryObject<Item>(d)) {}
+};
+
+TEST_F(Hostile, APartThatIsNoItemObjectIsRefusedBesideAnItemsPart) {
+    for (Id id : {Id::trans1_calibration_factor, Id::read__TRV__software_rev, Id::Page_display_trans1, Id::std_Save,
+                  Id::func1, Id::TB_NOMINAL_SIZE_UNITS, Id::CR_1940_Tot2, Id::transducer_block_1}) {
+        dtm::withClassOf(dtm::itemKind(dtm::num(id)), [&]<class C>(C*) {
+            TypeBeside<C> object(def(id));
+            const CDDObject& itemsPart = static_cast<C&>(object);
+            const dtmhost::Json untouched = dtmhost::itemJson(itemsPart);
+            HostileHost& host = arm(Fault::None);
+            CDDPersistent* handed = static_cast<CDDType*>(&object);
+            EXPECT_EQ(m_.ac.calculateAttributes(kContext, handed), handed);
+            EXPECT_EQ(dtmhost::itemJson(itemsPart), untouched) << dtm::itemName(id);
+            EXPECT_FALSE(itemsPart.getAttributesAvailable()) << dtm::itemName(id);
+            EXPECT_TRUE(host.transcript.empty()) << dtm::itemName(id);
+            return true;
+        });
+    }
 }
 
 const std::string kReport = ":   0,  0 : ";
