@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "frame/item_classes.h"
 #include "texts.h"
 
 namespace dtmhost {
@@ -246,14 +247,7 @@ std::string_view kindName(enumDDObjectKind kind) {
     }
 }
 
-// The object as class C, where this very part is one: a host's object may hold parts of several
-// item classes, and each part renders as its own class.
-template <class C>
-const C* asPart(const CDDObject& object) {
-    const C* part = dynamic_cast<const C*>(&object);
-    return part && static_cast<const CDDObject*>(part) == &object ? part : nullptr;
-}
-
+// Each part of a host's object of several item classes renders as its own class.
 Json itemJson(const CDDObject& object, const ItemFacts& facts) {
     const CDDDefinition& def = object.getDefinition();
     Json j = {{"id", def.getID()},
@@ -261,24 +255,24 @@ Json itemJson(const CDDObject& object, const ItemFacts& facts) {
               {"kind", kindName(def.getKind())},
               {"calculated", object.getAttributesAvailable()}};
     if (facts.valid) j["valid"] = *facts.valid;
-    if (const auto* v = asPart<CDDVariable>(object)) {
+    if (const auto* v = dtm::ownPartAs<const CDDVariable>(&object)) {
         putVariable(j, *v, facts);
-    } else if (const auto* c = asPart<CDDCommand>(object)) {
+    } else if (const auto* c = dtm::ownPartAs<const CDDCommand>(&object)) {
         putCommand(j, *c, facts);
-    } else if (const auto* m = asPart<CDDMenu>(object)) {
+    } else if (const auto* m = dtm::ownPartAs<const CDDMenu>(&object)) {
         putMenu(j, *m);
-    } else if (const auto* m = asPart<CDDMethod>(object)) {
+    } else if (const auto* m = dtm::ownPartAs<const CDDMethod>(&object)) {
         putMethod(j, *m);
-    } else if (const auto* b = asPart<CDDBlock>(object)) {
+    } else if (const auto* b = dtm::ownPartAs<const CDDBlock>(&object)) {
         putIf(j, "blockType", b->blockType());
         putIf(j, "number", b->number());
         j["blockKind"] = static_cast<int>(b->blockKind());
-    } else if (const auto* c = asPart<CDDCollection>(object)) {
+    } else if (const auto* c = dtm::ownPartAs<const CDDCollection>(&object)) {
         putCollection(j, *c);
-    } else if (const auto* u = asPart<CDDUnit>(object)) {
+    } else if (const auto* u = dtm::ownPartAs<const CDDUnit>(&object)) {
         putIf(j, "unit", u->unit(), [](const CDDDefinition& d) { return d.getName().str(); });
         putRereads(j, "reread", u->getReread());
-    } else if (const auto* r = asPart<CDDRefresh>(object)) {
+    } else if (const auto* r = dtm::ownPartAs<const CDDRefresh>(&object)) {
         putRereads(j, "reread", r->getReread());
         putRereads(j, "changed", r->getChanged());
     }

@@ -15,14 +15,11 @@ namespace {
 constexpr const char* kReportPrefix = ":   0,  0 : ";
 
 // The library defines each class's type information once, so an object of exactly the class is
-// told by one comparison; a host's own class derived from it takes the full check. A host's
-// object may hold parts of several item classes: only the class that contains this very part
-// counts, as the engines fill the part they were handed.
+// told by one comparison; a host's own class derived from it takes the full check, which counts
+// only the class that contains this very part, as the engines fill the part they were handed.
 template <class C>
 bool isObjectOf(const CDDObject& object) {
-    if (&typeid(object) == &typeid(C)) return true;
-    const C* found = dynamic_cast<const C*>(&object);
-    return found && static_cast<const CDDObject*>(found) == &object;
+    return &typeid(object) == &typeid(C) || ownPartAs<const C>(&object);
 }
 
 // The engines fill the object as their item's class; an object of another class is left alone.
@@ -106,9 +103,7 @@ void AttributeCalculation::calculate(DDLong context, CDDObject* object) {
 }
 
 CDDPersistent* AttributeCalculation::calculateAttributes(DDLong context, CDDPersistent* object) {
-    // Only an item object whose own part this is: a host's object may hold other parts beside it.
-    auto* item = dynamic_cast<CDDObject*>(object);
-    if (item && static_cast<CDDPersistent*>(item) == object) calculate(context, item);
+    if (auto* item = ownPartAs<CDDObject>(object)) calculate(context, item);
     return object;
 }
 

@@ -6,6 +6,14 @@
 
 namespace dtm {
 
+// The part as class C where C contains this very part, else null: a host's object may hold parts
+// of several classes, and a cast that finds C elsewhere in it must not count.
+template <class C, class Part>
+C* ownPartAs(Part* part) {
+    C* found = dynamic_cast<C*>(part);
+    return found && static_cast<Part*>(found) == part ? found : nullptr;
+}
+
 // Calls f with a null pointer of the class of the kind's items; for no kind, answers what a
 // value-initialised answer of f is (false, null). The one place that says which class each
 // kind's objects are.

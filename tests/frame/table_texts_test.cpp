@@ -1,7 +1,6 @@
 // The tables' texts are made once per process and handed over as shared copies.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <latch>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "built_module.h"
+#include "fresh_table.h"
 #include "frame/table_texts.h"
 
 namespace {
@@ -21,15 +21,8 @@ using dtm::tableTextsMade;
 // Texts of a table of this test's own, each known by where it lies.
 constexpr char kTable[] = "Massedurchfluss|en|Mass flow|fr|Débit massique";
 
-// A copy of a table lying where no earlier test or repetition asked for texts, so that every
-// text of it is new. The copies stay, as the texts made of them do.
-std::string_view freshTable(std::string_view contents) {
-    static std::deque<std::string> tables;
-    return tables.emplace_back(contents);
-}
-
 TEST(TableTexts, AskingAgainHandsOverTheSameBuffer) {
-    const std::string_view text = freshTable(kTable).substr(0, 15);
+    const std::string_view text = testsupport::freshTable(kTable).substr(0, 15);
     const std::size_t before = tableTextsMade();
     const CStrPP first = tableText(text);
     const CStrPP second = tableText(text);
@@ -57,7 +50,7 @@ TEST(TableTexts, TheEmptyTextHasNoBuffer) {
 
 // Threads asking for the same new texts at once all get the one text made.
 TEST(TableTexts, ThreadsAskingAtOnceShareOneText) {
-    const std::string_view table = freshTable(std::string(4000, 'y'));
+    const std::string_view table = testsupport::freshTable(std::string(4000, 'y'));
     constexpr int kThreads = 8, kTexts = 500;
     std::vector<std::vector<const char*>> seen(kThreads, std::vector<const char*>(kTexts));
     std::vector<std::thread> threads;

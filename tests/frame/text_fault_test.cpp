@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <deque>
 #include <new>
 #include <string>
 #include <string_view>
 
 #include "built_module.h"
+#include "fresh_table.h"
 #include "frame/table_texts.h"
 
 namespace {
@@ -60,10 +60,7 @@ constexpr char kTable[] = "Massedurchfluss (Messwert)|en|Mass flow (measured val
 // Each allocation that making a text takes fails in turn: the request fails, the table keeps no
 // entry for the text, and the next request makes it whole.
 TEST(TableTextFaults, ATextThatCannotBeMadeLeavesNoEntry) {
-    // A copy where no earlier repetition asked for texts, so that every text of it is new; it
-    // stays, as the texts made of it do.
-    static std::deque<std::string> copies;
-    const std::string& table = copies.emplace_back(kTable);
+    const std::string_view table = testsupport::freshTable(kTable);
     tableText(std::string_view(table.data(), 1));  // the table itself is made
     for (long succeeding = 0;; ++succeeding) {
         ASSERT_LT(succeeding, 10) << "making a text never succeeded";

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "built_module.h"
@@ -45,10 +46,7 @@ using LibraryClass = C;
 template <template <class> class Class = LibraryClass>
 std::unique_ptr<CDDObject> objectOf(ItemKind kind, const CDDDefinition& d) {
     return dtm::withClassOf(kind, [&]<class C>(C*) -> std::unique_ptr<CDDObject> {
-        if constexpr (std::is_same_v<C, CDDBlock>)
-            return std::make_unique<Class<C>>(d, ddBlockKind0);
-        else
-            return std::make_unique<Class<C>>(d);
+        return std::make_unique<Class<C>>(testsupport::libraryObject<C>(d));
     });
 }
 
@@ -295,7 +293,7 @@ TEST_P(HostileEntry, RefusesThePartOfAnotherClassOfAnObjectOfTwoClasses) {
 template <class Base>
 class HostClass : public Base {
 public:
-    using Base::Base;
+    explicit HostClass(Base object) : Base(std::move(object)) {}
     int hostsOwn = 0;
 };
 
