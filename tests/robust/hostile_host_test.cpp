@@ -275,8 +275,7 @@ TEST_P(HostileEntry, RefusesThePartOfAnotherClassOfAnObjectOfTwoClasses) {
     const Answer wrongKind = refusedAnswer();
     for (ItemKind handed : kindsBut(ownKind())) {
         const std::unique_ptr<CDDObject> object = testsupport::twoPartObject(handed, ownKind(), def(GetParam().item));
-        const CDDObject& itemsPart = *dtm::withClassOf(
-            ownKind(), [&]<class C>(C*) -> const CDDObject* { return dynamic_cast<const C*>(object.get()); });
+        const CDDObject& itemsPart = testsupport::partOf(ownKind(), *object);
         ASSERT_NE(&itemsPart, object.get());
         const dtmhost::Json untouched = dtmhost::itemJson(*object), itemsPartUntouched = dtmhost::itemJson(itemsPart);
         const Answer a = ask(object.get());
@@ -312,8 +311,7 @@ TEST_P(HostileEntry, ServesAHostClassDerivedFromTheItemsClass) {
     servedAsLibrary(ask(objectOf<HostClass>(kind, def(GetParam().item)).get()), "derived");
     for (ItemKind beside : kindsBut(kind)) {
         const std::unique_ptr<CDDObject> object = testsupport::twoPartObject(kind, beside, def(GetParam().item));
-        const CDDObject& otherPart = *dtm::withClassOf(
-            beside, [&]<class C>(C*) -> const CDDObject* { return dynamic_cast<const C*>(object.get()); });
+        const CDDObject& otherPart = testsupport::partOf(beside, *object);
         const dtmhost::Json untouched = dtmhost::itemJson(otherPart);
         const std::string as = typeid(*object).name();
         servedAsLibrary(ask(object.get()), as);

@@ -36,4 +36,9 @@ inline std::unique_ptr<CDDObject> twoPartObject(dtm::ItemKind handed, dtm::ItemK
     });
 }
 
+// The part of `object` of the class of `kind`'s items, wherever in the object it lies.
+inline const CDDObject& partOf(dtm::ItemKind kind, const CDDObject& object) {
+    return *dtm::withClassOf(kind, [&]<class C>(C*) -> const CDDObject* { return dynamic_cast<const C*>(&object); });
+}
+
 }  // namespace testsupport
